@@ -1,0 +1,24 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages the build needs.
+# Source it; it defines ikt_require and ikt_root.
+
+ikt_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages every build needs: compiler, build tools, GoogleTest, clang-format for the style check.
+IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format)
+
+# ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
+ikt_require() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing from Debian: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
