@@ -71,7 +71,7 @@ constexpr std::optional<Utf8Step> NextUtf8(std::string_view text, std::size_t po
     if (length == 0 || pos + length > text.size()) {
         return std::nullopt;
     }
-    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t i = 1; i < length; ++i) {
         unsigned char next = byteAt(pos + i);
         if ((next & 0xC0) != 0x80) {
