@@ -3,8 +3,9 @@
 
 ikt_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages every build needs: compiler, build tools, GoogleTest, clang-format for the style check.
-IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format)
+# Packages every build needs: compiler, build tools, GoogleTest, clang-format for the style
+# check, Qt 6 Widgets (with Qt Test and the offscreen platform the widget tests run on).
+IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev)
 
 # ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
 ikt_require() {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace ikt {
+class Exception;
+}
+
+namespace ikt::forms {
+
+class TForm;
+
+// The text an error box shows for a message: a full stop is added when the last character's code
+// is above that of ".", so a message ending in a letter or digit gets one, and one ending in ".",
+// "!", ")" or a space does not. An empty message stays empty.
+std::string MessageBoxText(std::string message);
+
+// The application's default title: the program file's name without folder and extension, every
+// letter after the first in lower case.
+QString TitleFromProgramFile(const QString& path);
+
+// The application object: creates the forms, runs the message loop and reports every error that
+// escapes an event handler in a message box, after which the program goes on.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize();
+
+    // Builds a form; `reference` refers to it before its OnCreate runs. The first form created
+    // becomes the main form and gets its window at once, still hidden. If building the layout
+    // throws, `reference` stays null and the error passes on.
+    template <typename Form>
+    void CreateForm(Form*& reference) {
+        reference = nullptr;
+        auto* form = new Form();
+        reference = form;
+        AddForm(form);
+    }
+
+    // Shows the main form and runs the message loop until the main form is closed.
+    void Run();
+    void Terminate() { quit(); }
+
+    // The error box: the title, the message by MessageBoxText, the stop icon and an OK button.
+    void ShowException(const Exception& error);
+    // What happens to an error that escapes an event handler.
+    void HandleException(std::exception_ptr error);
+
+    TForm* MainForm() const { return mainForm_; }
+    const QString& Title() const { return title_; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void AddForm(TForm* form);
+    void ShowErrorBox(const QString& caption, const QString& text);
+
+    TForm* mainForm_ = nullptr;
+    std::vector<TForm*> forms_;  // in creation order; destroyed in reverse
+    QString title_;
+};
+
+// The one application object, set while it exists.
+extern TApplication* Application;
+
+}  // namespace ikt::forms

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCheckBox>
+
+namespace ikt::forms {
+
+// A tick box. It raises nothing of its own: its state is read when an operation needs it.
+class TCheckBox : public QCheckBox {
+public:
+    explicit TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+};
+
+}  // namespace ikt::forms

@@ -1,0 +1,68 @@
+#include "forms/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+
+#include "forms/application.h"
+#include "forms/text.h"
+
+namespace ikt::forms {
+
+TForm::TForm() : QWidget(nullptr) {
+    setAutoFillBackground(true);
+}
+
+TForm::~TForm() {
+    if (modalLoop_ != nullptr) {
+        modalLoop_->exit();
+    }
+}
+
+void TForm::SetCaption(std::string_view text) {
+    setWindowTitle(FromWindows1250(text));
+}
+
+void TForm::SetColor(TColor color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color.ToQColor(p));
+    setPalette(p);
+}
+
+void TForm::ShowModal() {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    raise();
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && OnShow) {
+        OnShow();
+    }
+}
+
+// The close goes ahead only once OnClose has run to its end; an error in it keeps the form open.
+void TForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose) {
+        OnClose(action);
+    }
+    if (action == TCloseAction::caNone) {
+        return;
+    }
+    event->accept();
+    if (modalLoop_ != nullptr) {
+        modalLoop_->exit();
+    }
+    if (Application != nullptr && Application->MainForm() == this) {
+        Application->Terminate();
+    }
+}
+
+}  // namespace ikt::forms

@@ -1,0 +1,27 @@
+#include "forms/label.h"
+
+#include "forms/text.h"
+
+namespace ikt::forms {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+    setContentsMargins(0, 0, 0, 0);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::SetCaption(std::string_view text) {
+    setText(FromWindows1250(text));
+    resize(sizeHint());
+}
+
+void TLabel::SetColor(TColor color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color.ToQColor(p));
+    setPalette(p);
+}
+
+}  // namespace ikt::forms

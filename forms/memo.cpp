@@ -1,0 +1,37 @@
+#include "forms/memo.h"
+
+#include "forms/text.h"
+
+namespace ikt::forms {
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    SetColor(clWindow);
+}
+
+void TMemo::ClearLines() {
+    lines_.clear();
+    setPlainText(lines_);
+}
+
+void TMemo::AppendLine(std::string_view text) {
+    lines_ += FromWindows1250(text) + QLatin1Char('\n');
+    setPlainText(lines_);
+}
+
+void TMemo::SetColor(TColor color) {
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color.ToQColor(p));
+    setPalette(p);
+}
+
+}  // namespace ikt::forms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string_view>
+
+#include "forms/colors.h"
+
+namespace ikt::forms {
+
+// A read-only, word-wrapping text box without scroll bars that still takes the focus in its tab
+// order. Plain text only: a question such as "Mit jelent a <b> jel?" shows as written.
+class TMemo : public QPlainTextEdit {
+public:
+    explicit TMemo(QWidget* parent);
+
+    void ClearLines();
+    // Adds the Windows-1250 text at the end, followed by one line break.
+    void AppendLine(std::string_view text);
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+
+    // What the memo holds, line breaks included.
+    const QString& Lines() const { return lines_; }
+
+private:
+    QString lines_;
+    TColor color_ = clWindow;
+};
+
+}  // namespace ikt::forms

@@ -1,0 +1,31 @@
+#include "forms/timer.h"
+
+#include "runtime/exceptions.h"
+
+namespace ikt::forms {
+
+TTimer::TTimer(QObject* parent) : QObject(parent) {
+    timer_.setTimerType(Qt::CoarseTimer);
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (OnTimer) {
+            OnTimer();
+        }
+    });
+}
+
+void TTimer::SetEnabled(bool enabled) {
+    if (!enabled) {
+        timer_.stop();
+        return;
+    }
+    if (timer_.isActive()) {
+        return;
+    }
+    timer_.start();
+    if (!timer_.isActive()) {
+        throw EOutOfResources("Not enough timers available");
+    }
+}
+
+}  // namespace ikt::forms
