@@ -15,7 +15,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(std::string_view text) {
     setText(FromWindows1250(text));
-    resize(sizeHint());
+    resize(fontMetrics().horizontalAdvance(this->text()), height());
 }
 
 void TLabel::SetColor(TColor color) {

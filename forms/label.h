@@ -7,8 +7,8 @@
 
 namespace ikt::forms {
 
-// An opaque caption that sizes itself to its text, its left edge fixed. Until a colour is set it
-// paints its parent's background.
+// An opaque caption whose width follows its text, its left edge and its height fixed. Until a
+// colour is set it paints its parent's background.
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);

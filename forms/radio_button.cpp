@@ -4,8 +4,16 @@
 
 namespace ikt::forms {
 
+// Only the checked button of a group is a tab stop; the others still take the focus on a click.
+void TRadioButton::UpdateTabStop() {
+    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+    UpdateTabStop();
+    // Qt unchecks the group's previous button before it reports the new one as toggled on.
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+        UpdateTabStop();
         if (checked && OnClick) {
             OnClick();
         }

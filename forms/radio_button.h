@@ -16,6 +16,9 @@ public:
     bool Checked() const { return isChecked(); }
 
     std::function<void()> OnClick;
+
+private:
+    void UpdateTabStop();
 };
 
 }  // namespace ikt::forms

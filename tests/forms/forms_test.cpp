@@ -67,6 +67,7 @@ TEST(Label, SizesItselfToItsTextWithTheLeftEdgeFixed) {
     EXPECT_GT(label.width(), narrow);
     EXPECT_EQ(label.x(), 700);
     EXPECT_EQ(label.y(), 40);
+    EXPECT_EQ(label.height(), 19);
 }
 
 TEST(RadioButton, RaisesOnClickOnlyOnBecomingCheckedAndGroupsByParent) {
@@ -83,6 +84,34 @@ TEST(RadioButton, RaisesOnClickOnlyOnBecomingCheckedAndGroupsByParent) {
     EXPECT_EQ(clicksB, 1);
     EXPECT_FALSE(a.Checked());
     EXPECT_TRUE(c.Checked()) << "another parent's group was touched";
+}
+
+TEST(RadioButton, OnlyTheCheckedButtonOfAGroupIsATabStop) {
+    QWidget window;
+    TRadioButton a(&window), b(&window);
+    TButton before(&window), after(&window);
+    QWidget::setTabOrder(&before, &a);
+    QWidget::setTabOrder(&a, &b);
+    QWidget::setTabOrder(&b, &after);
+    b.setChecked(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before.setFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &b);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &after);
+}
+
+TEST(RadioButton, ThePreviousButtonIsUncheckedBeforeOnClickRuns) {
+    QWidget window;
+    TRadioButton a(&window), b(&window);
+    a.setChecked(true);
+    bool previousStillChecked = true;
+    b.OnClick = [&] { previousStillChecked = a.Checked(); };
+    b.click();
+    EXPECT_FALSE(previousStillChecked);
 }
 
 TEST(Timer, SwitchingOnARunningTimerDoesNotRestartIt) {
