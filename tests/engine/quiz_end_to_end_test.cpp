@@ -11,12 +11,12 @@ protected:
     QuizEndToEnd() : QuizFixture({BuiltInQuestions().begin(), BuiltInQuestions().end()}) {}
 
     std::array<bool, 4> RightTicks() const {
-        std::array<bool, 4> ticks{};
+        std::array<bool, 4> right{};
         auto slot = static_cast<std::size_t>(quiz.CurrentQuestion());
         for (std::size_t c = 1; c <= 4; ++c) {
-            ticks[c - 1] = bank_->AnswerFlag()[slot][c] == "True";
+            right[c - 1] = bank_->AnswerFlag()[slot][c] == "True";
         }
-        return ticks;
+        return right;
     }
 };
 
