@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace ikt::forms {
 
 // A colour as the form layer names it: a fixed RGB value, or one of the system's colours, which
-// the style's palette supplies at the moment of use.
+// the application's palette supplies at the moment of use (never a control's own palette, which
+// may hold a colour set earlier).
 class TColor {
 public:
     constexpr static TColor Rgb(int r, int g, int b) { return TColor(r, g, b); }
     constexpr static TColor System(QPalette::ColorRole role) { return TColor(role); }
 
-    QColor ToQColor(const QPalette& palette) const {
-        return system_ ? palette.color(QPalette::Active, role_) : QColor(r_, g_, b_);
+    QColor ToQColor() const {
+        return system_ ? QGuiApplication::palette().color(QPalette::Active, role_)
+                       : QColor(r_, g_, b_);
     }
     constexpr bool operator==(const TColor&) const = default;
 

@@ -24,7 +24,7 @@ void TForm::SetCaption(std::string_view text) {
 
 void TForm::SetColor(TColor color) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, color.ToQColor(p));
+    p.setColor(QPalette::Window, color.ToQColor());
     setPalette(p);
 }
 

@@ -20,7 +20,7 @@ void TLabel::SetCaption(std::string_view text) {
 
 void TLabel::SetColor(TColor color) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, color.ToQColor(p));
+    p.setColor(QPalette::Window, color.ToQColor());
     setPalette(p);
 }
 

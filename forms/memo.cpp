@@ -30,7 +30,7 @@ void TMemo::AppendLine(std::string_view text) {
 void TMemo::SetColor(TColor color) {
     color_ = color;
     QPalette p = palette();
-    p.setColor(QPalette::Base, color.ToQColor(p));
+    p.setColor(QPalette::Base, color.ToQColor());
     setPalette(p);
 }
 

@@ -12,7 +12,7 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
 
 void TPanel::SetColor(TColor color) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, color.ToQColor(p));
+    p.setColor(QPalette::Window, color.ToQColor());
     setPalette(p);
 }
 

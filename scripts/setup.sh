@@ -7,6 +7,10 @@ ikt_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # check, Qt 6 Widgets (with Qt Test and the offscreen platform the widget tests run on).
 IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev)
 
+# Faces the window is drawn with: Tahoma (installed outside fontconfig's folders; the program
+# registers it itself) and the narrow face it falls back to where Tahoma is missing.
+IKT_FONT_PACKAGES=(fonts-wine fonts-liberation)
+
 # ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
 ikt_require() {
     local missing=() pkg

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     ikt::forms::TApplication app(argc, argv);
-    ikt::forms::RegisterTahoma();
+    // A test can ask for the face the layer falls back to where Tahoma is missing.
+    if (!qEnvironmentVariableIsSet("IKT_TEST_WITHOUT_TAHOMA")) {
+        ikt::forms::RegisterTahoma();
+    }
     return RUN_ALL_TESTS();
 }

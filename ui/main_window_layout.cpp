@@ -1,0 +1,171 @@
+#include "ui/main_window_layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "forms/fonts.h"
+#include "runtime/cp1250.h"
+#include "ui/ZELK_IT.h"
+
+namespace ikt {
+
+namespace {
+
+using F = TForm1;
+constexpr int None = ControlLayout::NoTabStop;
+
+constexpr ControlLayout Layout[] = {
+    // member, name, on the panel, left, top, width, height, text, font pixels, bold, tab order,
+    // checked, enabled
+    {&F::Label1, "Label1", false, 696, 26, 151, 16, "Kérdések/Helyes válaszok:"_w1250, 13, false,
+     None, false, true},
+    {&F::Label2, "Label2", false, 779, 48, 42, 16, "Label2", 13, true, None, false, true},
+    {&F::Label3, "Label3", false, 19, 24, 54, 19, "Label3", 16, true, None, false, true},
+    {&F::Label4, "Label4", false, 736, 48, 23, 16, "Label4", 13, true, None, false, true},
+    {&F::Label5, "Label5", false, 765, 48, 8, 16, "/", 13, true, None, false, true},
+    {&F::Label6, "Label6", false, 715, 256, 10, 19, "0", 16, true, None, false, true},
+    {&F::Label7, "Label7", false, 738, 256, 88, 19, "másodperc"_w1250, 16, true, None, false, true},
+    {&F::Label8, "Label8", false, 708, 199, 80, 19, "Eltelt idő:"_w1250, 16, true, None, false,
+     true},
+    {&F::Label9, "Label9", false, 738, 231, 35, 19, "perc", 16, true, None, false, true},
+    {&F::Label10, "Label10", false, 715, 231, 10, 19, "0", 16, true, None, false, true},
+    {&F::KerdesM, "KerdesM", false, 57, 8, 608, 105, "KerdesM", 13, false, 0, false, true},
+    {&F::AvalaszM, "AvalaszM", false, 57, 119, 608, 75, "AvalaszM", 13, false, 1, false, true},
+    {&F::BvalaszM, "BvalaszM", false, 57, 200, 608, 75, "BvalaszM", 13, false, 2, false, true},
+    {&F::CvalaszM, "CvalaszM", false, 57, 281, 608, 75, "CvalaszM", 13, false, 3, false, true},
+    {&F::DvalaszM, "DvalaszM", false, 57, 363, 608, 75, "DvalaszM", 13, false, 4, false, true},
+    {&F::RadioButton1, "RadioButton1", false, 102, 441, 113, 17, "M1.1 Hardver", 13, false, 5,
+     false, true},
+    {&F::RadioButton2, "RadioButton2", false, 102, 473, 113, 17, "M1.2 Szoftver", 13, false, 6,
+     false, true},
+    {&F::RadioButton3, "RadioButton3", false, 102, 511, 180, 17, "M1.3 Információs hálózatok"_w1250,
+     13, false, 7, false, true},
+    {&F::RadioButton4, "RadioButton4", false, 352, 441, 209, 17, "M1.4 Az IKT a mindennapokban", 13,
+     false, 8, false, true},
+    {&F::RadioButton5, "RadioButton5", false, 352, 473, 113, 17, "M1.5 Biztonság"_w1250, 13, false,
+     9, false, true},
+    {&F::RadioButton6, "RadioButton6", false, 352, 512, 210, 17,
+     "M1.6 A szerzői jog és a törvény"_w1250, 13, false, 10, false, true},
+    {&F::CheckA, "CheckA", false, 19, 143, 21, 10, "", 13, false, 11, false, true},
+    {&F::CheckB, "CheckB", false, 19, 218, 17, 17, "", 13, false, 12, false, true},
+    {&F::CheckC, "CheckC", false, 19, 302, 17, 17, "", 13, false, 13, false, true},
+    {&F::CheckD, "CheckD", false, 20, 380, 17, 17, "", 13, false, 14, false, true},
+    {&F::Button3, "Button3", false, 684, 503, 75, 25, "Vissza", 13, false, 17, false, false},
+    {&F::Button2, "Button2", false, 765, 503, 75, 25, "Következő"_w1250, 13, false, 16, false,
+     true},
+    {&F::Button1, "Button1", false, 765, 503, 75, 25, "Értékel"_w1250, 13, false, 15, false, false},
+    {&F::Button4, "Button4", false, 715, 102, 100, 55, "START", 16, true, 18, false, true},
+    {&F::Panel1, "Panel1", false, 715, 380, 100, 81, "", 13, false, 19, false, true},
+    {&F::RadioButton7, "RadioButton7", true, 16, 48, 73, 17, "Véletlen"_w1250, 13, false, 0, false,
+     true},
+    {&F::RadioButton8, "RadioButton8", true, 16, 9, 65, 17, "Sorban", 13, false, 1, true, true},
+    {&F::RadioButton9, "RadioButton9", false, 530, 473, 82, 17, "mind", 13, false, 20, true, true},
+};
+
+void SetText(forms::TLabel& label, std::string_view text) {
+    label.SetCaption(text);
+}
+void SetText(forms::TMemo& memo, std::string_view text) {
+    memo.AppendLine(text);
+}
+void SetText(forms::TRadioButton& radio, std::string_view text) {
+    radio.SetCaption(text);
+}
+void SetText(forms::TButton& button, std::string_view text) {
+    button.SetCaption(text);
+}
+void SetText(forms::TCheckBox&, std::string_view) {}
+void SetText(forms::TPanel&, std::string_view) {}
+
+void SetChecked(forms::TRadioButton& radio, bool checked) {
+    radio.setChecked(checked);
+}
+void SetChecked(QWidget&, bool) {}
+
+// Which handler each control's OnClick runs.
+struct Binding {
+    std::variant<forms::TButton * F::*, forms::TRadioButton * F::*> Control;
+    void (F::*Handler)();
+};
+
+constexpr Binding Bindings[] = {
+    {&F::Button1, &F::Button1Click},           {&F::Button2, &F::Button2Click},
+    {&F::Button3, &F::Button3Click},           {&F::Button4, &F::Button4Click},
+    {&F::RadioButton1, &F::RadioButton1Click}, {&F::RadioButton2, &F::RadioButton2Click},
+    {&F::RadioButton3, &F::RadioButton3Click}, {&F::RadioButton4, &F::RadioButton4Click},
+    {&F::RadioButton5, &F::RadioButton5Click}, {&F::RadioButton6, &F::RadioButton6Click},
+    {&F::RadioButton9, &F::RadioButton9Click},
+};
+
+// The focus chain: the window's controls by tab order, a panel's own controls at its place.
+void SetTabOrder(TForm1& form, std::vector<std::pair<const ControlLayout*, QWidget*>> stops) {
+    auto byTabOrder = [](const auto& a, const auto& b) {
+        return a.first->TabOrder < b.first->TabOrder;
+    };
+    std::vector<std::pair<const ControlLayout*, QWidget*>> onWindow, onPanel;
+    for (const auto& stop : stops) {
+        (stop.first->OnPanel ? onPanel : onWindow).push_back(stop);
+    }
+    std::stable_sort(onWindow.begin(), onWindow.end(), byTabOrder);
+    std::stable_sort(onPanel.begin(), onPanel.end(), byTabOrder);
+    std::vector<QWidget*> chain;
+    for (const auto& [row, widget] : onWindow) {
+        if (widget == form.Panel1) {
+            for (const auto& inner : onPanel) {
+                chain.push_back(inner.second);
+            }
+        } else {
+            chain.push_back(widget);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+}  // namespace
+
+std::span<const ControlLayout> MainWindowLayout() {
+    return Layout;
+}
+
+void BuildMainWindowLayout(TForm1& form) {
+    std::vector<std::pair<const ControlLayout*, QWidget*>> tabStops;
+    for (const ControlLayout& row : Layout) {
+        QWidget* parent = row.OnPanel ? static_cast<QWidget*>(form.Panel1) : &form;
+        QWidget* widget = std::visit(
+            [&](auto member) -> QWidget* {
+                using Control =
+                    std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
+                auto* control = new Control(parent);
+                form.*member = control;
+                control->setObjectName(
+                    QString::fromLatin1(row.Name.data(), static_cast<qsizetype>(row.Name.size())));
+                control->setGeometry(row.Left, row.Top, row.Width, row.Height);
+                control->setFont(forms::UiFont(row.FontPixels, row.Bold));
+                SetText(*control, row.Text);
+                SetChecked(*control, row.Checked);
+                control->setEnabled(row.Enabled);
+                return control;
+            },
+            row.Control);
+        if (row.TabOrder != ControlLayout::NoTabStop) {
+            tabStops.emplace_back(&row, widget);
+        }
+    }
+    SetTabOrder(form, std::move(tabStops));
+    for (const Binding& binding : Bindings) {
+        std::visit(
+            [&](auto member) {
+                (form.*member)->OnClick = [&form, binding] { (form.*binding.Handler)(); };
+            },
+            binding.Control);
+    }
+    form.Timer1 = new forms::TTimer(&form);
+    form.Timer1->SetInterval(1000);
+    form.Timer1->OnTimer = [&form] { form.Timer1Timer(); };
+    form.Timer2 = new forms::TTimer(&form);
+    form.Timer2->SetInterval(600000);
+}
+
+}  // namespace ikt
