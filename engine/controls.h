@@ -13,11 +13,7 @@ enum class Button { Button1, Button2, Button3, Button4 };
 enum class Color { clWindow, clLime, clRed, clSkyBlue };
 
 // Answer column 1 to 4 (a to d): its memo and its tick box.
-constexpr Memo AnswerMemo(int column) {
-    return static_cast<Memo>(column);
-}
-constexpr Check AnswerCheck(int column) {
-    return static_cast<Check>(column - 1);
-}
+constexpr Memo AnswerMemo(int column) { return static_cast<Memo>(column); }
+constexpr Check AnswerCheck(int column) { return static_cast<Check>(column - 1); }
 
 }  // namespace ikt

@@ -19,13 +19,9 @@ void QuizClock::ResetClock() {
     view_.SetColor(Label::Label8, Color::clSkyBlue);
 }
 
-void QuizClock::StartClock() {
-    ticks_.SwitchOn();
-}
+void QuizClock::StartClock() { ticks_.SwitchOn(); }
 
-void QuizClock::StopClock() {
-    ticks_.SwitchOff();
-}
+void QuizClock::StopClock() { ticks_.SwitchOff(); }
 
 void QuizClock::ClockTick() {
     if (ElapsedSeconds_ == SecondsThatCarry) {

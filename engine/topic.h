@@ -36,8 +36,6 @@ inline constexpr std::array<Topic, 7> TopicTable = {{
     {"mind", "mind"_w1250, 1, 630},
 }};
 
-constexpr const Topic& TopicOf(TopicId id) {
-    return TopicTable[static_cast<std::size_t>(id)];
-}
+constexpr const Topic& TopicOf(TopicId id) { return TopicTable[static_cast<std::size_t>(id)]; }
 
 }  // namespace ikt

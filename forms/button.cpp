@@ -14,8 +14,6 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     });
 }
 
-void TButton::SetCaption(std::string_view text) {
-    setText(FromWindows1250(text));
-}
+void TButton::SetCaption(std::string_view text) { setText(FromWindows1250(text)); }
 
 }  // namespace ikt::forms

@@ -15,9 +15,7 @@ constexpr const char* TahomaFiles[] = {
 // Narrower than Tahoma, so that fixed-size buttons and radio buttons show their captions whole.
 constexpr const char* FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sans Condensed"};
 
-bool HasFamily(const QString& family) {
-    return QFontDatabase::families().contains(family);
-}
+bool HasFamily(const QString& family) { return QFontDatabase::families().contains(family); }
 
 }  // namespace
 

@@ -8,9 +8,7 @@
 
 namespace ikt::forms {
 
-TForm::TForm() : QWidget(nullptr) {
-    setAutoFillBackground(true);
-}
+TForm::TForm() : QWidget(nullptr) { setAutoFillBackground(true); }
 
 TForm::~TForm() {
     if (modalLoop_ != nullptr) {
@@ -18,9 +16,7 @@ TForm::~TForm() {
     }
 }
 
-void TForm::SetCaption(std::string_view text) {
-    setWindowTitle(FromWindows1250(text));
-}
+void TForm::SetCaption(std::string_view text) { setWindowTitle(FromWindows1250(text)); }
 
 void TForm::SetColor(TColor color) {
     QPalette p = palette();

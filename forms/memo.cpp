@@ -34,4 +34,10 @@ void TMemo::SetColor(TColor color) {
     setPalette(p);
 }
 
+void TMemo::SetTextColor(TColor color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, color.ToQColor());
+    setPalette(p);
+}
+
 }  // namespace ikt::forms

@@ -18,6 +18,7 @@ public:
     void AppendLine(std::string_view text);
     void SetColor(TColor color);
     TColor Color() const { return color_; }
+    void SetTextColor(TColor color);
 
     // What the memo holds, line breaks included.
     const QString& Lines() const { return lines_; }

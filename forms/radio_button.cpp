@@ -20,8 +20,6 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
     });
 }
 
-void TRadioButton::SetCaption(std::string_view text) {
-    setText(FromWindows1250(text));
-}
+void TRadioButton::SetCaption(std::string_view text) { setText(FromWindows1250(text)); }
 
 }  // namespace ikt::forms

@@ -22,8 +22,7 @@ void TTimer::SetEnabled(bool enabled) {
     if (timer_.isActive()) {
         return;
     }
-    timer_.start();
-    if (!timer_.isActive()) {
+    if (!Start()) {
         throw EOutOfResources("Not enough timers available");
     }
 }

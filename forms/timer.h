@@ -12,6 +12,7 @@ namespace ikt::forms {
 class TTimer : public QObject {
 public:
     explicit TTimer(QObject* parent);
+    ~TTimer() override = default;
 
     void SetInterval(int ms) { timer_.setInterval(ms); }
     int Interval() const { return timer_.interval(); }
@@ -21,6 +22,13 @@ public:
     int RemainingTime() const { return timer_.remainingTime(); }
 
     std::function<void()> OnTimer;
+
+protected:
+    // Asks the system for the timer; false when it supplies none.
+    virtual bool Start() {
+        timer_.start();
+        return timer_.isActive();
+    }
 
 private:
     QTimer timer_;

@@ -9,9 +9,7 @@ namespace ikt {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // For a decimal number (an optional sign, then digits with or without a "."): whether it is
 // non-zero.
@@ -57,8 +55,6 @@ bool StrToBool(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid boolean value");
 }
 
-std::string IntToStr(std::int32_t value) {
-    return std::to_string(value);
-}
+std::string IntToStr(std::int32_t value) { return std::to_string(value); }
 
 }  // namespace ikt

@@ -9,6 +9,7 @@
 #include "runtime/cp1250.h"
 #include "ui/form1_view.h"
 #include "ui/main_window_layout.h"
+#include "ui/reklam.h"
 
 namespace ikt {
 
@@ -34,46 +35,23 @@ TForm1::TForm1() {
     setFont(forms::UiFont(11));
     BuildMainWindowLayout(*this);
     OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
 }
 
-void TForm1::FormCreate() {
-    Quiz.ResetQuiz();
-}
-void TForm1::Button2Click() {
-    Quiz.NextQuestion();
-}
-void TForm1::Button1Click() {
-    Quiz.EvaluateAnswers();
-}
-void TForm1::Button3Click() {
-    Quiz.PreviousQuestion();
-}
-void TForm1::Button4Click() {
-    Quiz.StartOrReset();
-}
-void TForm1::RadioButton1Click() {
-    Quiz.SelectTopic(TopicId::M1_1);
-}
-void TForm1::RadioButton2Click() {
-    Quiz.SelectTopic(TopicId::M1_2);
-}
-void TForm1::RadioButton3Click() {
-    Quiz.SelectTopic(TopicId::M1_3);
-}
-void TForm1::RadioButton4Click() {
-    Quiz.SelectTopic(TopicId::M1_4);
-}
-void TForm1::RadioButton5Click() {
-    Quiz.SelectTopic(TopicId::M1_5);
-}
-void TForm1::RadioButton6Click() {
-    Quiz.SelectTopic(TopicId::M1_6);
-}
-void TForm1::RadioButton9Click() {
-    Quiz.SelectTopic(TopicId::All);
-}
-void TForm1::Timer1Timer() {
-    Clock.ClockTick();
-}
+void TForm1::FormCreate() { Quiz.ResetQuiz(); }
+void TForm1::Button2Click() { Quiz.NextQuestion(); }
+void TForm1::Button1Click() { Quiz.EvaluateAnswers(); }
+void TForm1::Button3Click() { Quiz.PreviousQuestion(); }
+void TForm1::Button4Click() { Quiz.StartOrReset(); }
+void TForm1::RadioButton1Click() { Quiz.SelectTopic(TopicId::M1_1); }
+void TForm1::RadioButton2Click() { Quiz.SelectTopic(TopicId::M1_2); }
+void TForm1::RadioButton3Click() { Quiz.SelectTopic(TopicId::M1_3); }
+void TForm1::RadioButton4Click() { Quiz.SelectTopic(TopicId::M1_4); }
+void TForm1::RadioButton5Click() { Quiz.SelectTopic(TopicId::M1_5); }
+void TForm1::RadioButton6Click() { Quiz.SelectTopic(TopicId::M1_6); }
+void TForm1::RadioButton9Click() { Quiz.SelectTopic(TopicId::All); }
+void TForm1::Timer1Timer() { Clock.ClockTick(); }
+void TForm1::FormShow() { ShowNotice(); }
+void TForm1::Timer2Timer() { ShowNotice(); }
 
 }  // namespace ikt

@@ -70,6 +70,8 @@ public:
     void RadioButton6Click();
     void RadioButton9Click();
     void Timer1Timer();
+    void FormShow();
+    void Timer2Timer();
 };
 
 extern TForm1* Form1;

@@ -27,15 +27,11 @@ auto* Control(TForm1* form, Member (&table)[N], E id) {
     return form->*table[static_cast<std::size_t>(id)];
 }
 
-forms::TColor ToTColor(Color color) {
-    return Colors[static_cast<std::size_t>(color)];
-}
+forms::TColor ToTColor(Color color) { return Colors[static_cast<std::size_t>(color)]; }
 
 }  // namespace
 
-void Form1View::ClearLines(Memo memo) {
-    Control(form_, Memos, memo)->ClearLines();
-}
+void Form1View::ClearLines(Memo memo) { Control(form_, Memos, memo)->ClearLines(); }
 
 void Form1View::AppendLine(Memo memo, std::string_view text) {
     Control(form_, Memos, memo)->AppendLine(text);
@@ -45,17 +41,11 @@ void Form1View::SetColor(Memo memo, Color color) {
     Control(form_, Memos, memo)->SetColor(ToTColor(color));
 }
 
-void Form1View::Uncheck(Check box) {
-    Control(form_, Checks, box)->SetChecked(false);
-}
+void Form1View::Uncheck(Check box) { Control(form_, Checks, box)->SetChecked(false); }
 
-bool Form1View::IsChecked(Check box) const {
-    return Control(form_, Checks, box)->Checked();
-}
+bool Form1View::IsChecked(Check box) const { return Control(form_, Checks, box)->Checked(); }
 
-bool Form1View::IsRandomOrder() const {
-    return form_->RadioButton7->Checked();
-}
+bool Form1View::IsRandomOrder() const { return form_->RadioButton7->Checked(); }
 
 void Form1View::SetCaption(Label label, std::string_view text) {
     Control(form_, Labels, label)->SetCaption(text);
@@ -73,20 +63,14 @@ void Form1View::SetEnabled(Button button, bool enabled) {
     Control(form_, Buttons, button)->setEnabled(enabled);
 }
 
-void Form1View::ArmNoticeTimer() {
-    form_->Timer2->SetEnabled(true);
-}
+void Form1View::ArmNoticeTimer() { form_->Timer2->SetEnabled(true); }
 
 void Form1View::SetColor(Label label, Color color) {
     Control(form_, Labels, label)->SetColor(ToTColor(color));
 }
 
-void Form1View::SwitchOn() {
-    form_->Timer1->SetEnabled(true);
-}
+void Form1View::SwitchOn() { form_->Timer1->SetEnabled(true); }
 
-void Form1View::SwitchOff() {
-    form_->Timer1->SetEnabled(false);
-}
+void Form1View::SwitchOff() { form_->Timer1->SetEnabled(false); }
 
 }  // namespace ikt

@@ -62,24 +62,14 @@ constexpr ControlLayout Layout[] = {
     {&F::RadioButton9, "RadioButton9", false, 530, 473, 82, 17, "mind", 13, false, 20, true, true},
 };
 
-void SetText(forms::TLabel& label, std::string_view text) {
-    label.SetCaption(text);
-}
-void SetText(forms::TMemo& memo, std::string_view text) {
-    memo.AppendLine(text);
-}
-void SetText(forms::TRadioButton& radio, std::string_view text) {
-    radio.SetCaption(text);
-}
-void SetText(forms::TButton& button, std::string_view text) {
-    button.SetCaption(text);
-}
+void SetText(forms::TLabel& label, std::string_view text) { label.SetCaption(text); }
+void SetText(forms::TMemo& memo, std::string_view text) { memo.AppendLine(text); }
+void SetText(forms::TRadioButton& radio, std::string_view text) { radio.SetCaption(text); }
+void SetText(forms::TButton& button, std::string_view text) { button.SetCaption(text); }
 void SetText(forms::TCheckBox&, std::string_view) {}
 void SetText(forms::TPanel&, std::string_view) {}
 
-void SetChecked(forms::TRadioButton& radio, bool checked) {
-    radio.setChecked(checked);
-}
+void SetChecked(forms::TRadioButton& radio, bool checked) { radio.setChecked(checked); }
 void SetChecked(QWidget&, bool) {}
 
 // Which handler each control's OnClick runs.
@@ -125,9 +115,7 @@ void SetTabOrder(TForm1& form, std::vector<std::pair<const ControlLayout*, QWidg
 
 }  // namespace
 
-std::span<const ControlLayout> MainWindowLayout() {
-    return Layout;
-}
+std::span<const ControlLayout> MainWindowLayout() { return Layout; }
 
 void BuildMainWindowLayout(TForm1& form) {
     std::vector<std::pair<const ControlLayout*, QWidget*>> tabStops;
@@ -166,6 +154,7 @@ void BuildMainWindowLayout(TForm1& form) {
     form.Timer1->OnTimer = [&form] { form.Timer1Timer(); };
     form.Timer2 = new forms::TTimer(&form);
     form.Timer2->SetInterval(600000);
+    form.Timer2->OnTimer = [&form] { form.Timer2Timer(); };
 }
 
 }  // namespace ikt

@@ -10,9 +10,7 @@
 namespace ikt::testing {
 namespace {
 
-std::vector<std::string> OneLine(std::string text) {
-    return {std::move(text)};
-}
+std::vector<std::string> OneLine(std::string text) { return {std::move(text)}; }
 
 class QuizFlow : public QuizFixture {
 protected:

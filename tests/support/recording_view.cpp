@@ -26,9 +26,7 @@ const char* Name(Color c) {
 }
 
 namespace {
-std::string Bool(bool b) {
-    return b ? "true" : "false";
-}
+std::string Bool(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
 // The laid-out state of the main window: placeholders in memos and labels, Evaluate disabled

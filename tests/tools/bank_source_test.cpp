@@ -30,9 +30,7 @@ struct BadFile {
     const char* Message;
 };
 
-void PrintTo(const BadFile& bad, std::ostream* out) {
-    *out << bad.File;
-}
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.File; }
 
 class RejectsBadFile : public testing::TestWithParam<BadFile> {};
 

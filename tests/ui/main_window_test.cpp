@@ -7,25 +7,21 @@
 
 #include "forms/application.h"
 #include "forms/fonts.h"
+#include "tests/ui/program_fixture.h"
 #include "ui/ZELK_IT.h"
 #include "ui/main_window_layout.h"
 
 namespace ikt {
 namespace {
 
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-// The main window as the program creates it, on screen and active. The program-wide quiz state
-// lives as long as the process, so each test runs in a process of its own (ctest runs them so).
-class MainWindow : public ::testing::Test {
+// The main window as the program creates it, on screen and active after the first notice.
+class MainWindow : public testing::ProgramFixture {
 protected:
     void SetUp() override {
-        forms::Application->CreateForm(Form1);
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        ProgramFixture::SetUp();
+        Start();
     }
 
     static QWidget* Named(std::string_view name) {

@@ -312,9 +312,7 @@ void AppendEscaped(std::string& out, std::string_view cp1250) {
 
 }  // namespace
 
-std::string Diagnostic::Text() const {
-    return File + ":" + std::to_string(Line) + ": " + Message;
-}
+std::string Diagnostic::Text() const { return File + ":" + std::to_string(Line) + ": " + Message; }
 
 TopicFile ParseTopicFile(std::string_view fileName, std::string_view contents,
                          std::vector<Diagnostic>& diagnostics) {

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <QCloseEvent>
+#include <QWindow>
+
+#include "forms/timer.h"
+#include "tests/support/message_boxes.h"
+#include "tests/ui/program_fixture.h"
+
+namespace ikt::testing {
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+class Notice : public ProgramFixture {};
+
+TEST_F(Notice, IsLaidOutYellowWithItsThreeLines) {
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(Form2->size(), QSize(440, 144));
+    EXPECT_EQ(Form2->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(Form2->Memo1->geometry(), QRect(8, 8, 417, 89));
+    EXPECT_EQ(Form2->Memo1->font().pixelSize(), 21);
+    EXPECT_EQ(Form2->Memo1->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(Form2->Memo1->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_TRUE(Form2->Memo1->isReadOnly());
+    EXPECT_EQ(Form2->Button1->geometry(), QRect(136, 112, 137, 25));
+    EXPECT_EQ(Form2->Button1->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(Form2->Button1->isDefault() || Form2->Button1->autoDefault());
+    QStringList lines = Form2->Memo1->Lines().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);  // three lines, each followed by a line break
+    EXPECT_TRUE(lines[0].startsWith(Utf8("Látogass el a ")) && lines[0].endsWith(" -ra"));
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith(Utf8("Nézz be a ")) && lines[2].endsWith(" -ra"));
+    EXPECT_FALSE(Form2->windowTitle().isEmpty());
+}
+
+TEST_F(Notice, IsTheFirstWindowShownAndTheMainWindowWaitsForItsDismissal) {
+    bool mainOnScreen = true, noticeShown = false, noticeFocus = false;
+    WhileNoticeIsOpen(
+        [&] {
+            noticeShown = Form2->isVisible();
+            mainOnScreen = Form1->windowHandle() != nullptr && Form1->windowHandle()->isVisible();
+            noticeFocus =
+                QTest::qWaitForWindowActive(Form2) && QApplication::focusWidget() == Form2->Memo1;
+            Form2->Button1->click();
+        },
+        [] { Form1->show(); });
+    EXPECT_TRUE(noticeShown);
+    EXPECT_FALSE(mainOnScreen);
+    EXPECT_TRUE(noticeFocus);
+    EXPECT_TRUE(Form1->windowHandle()->isVisible());
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+struct Dismissal {
+    const char* Name;
+    std::function<void()> Dismiss;
+};
+
+class Dismissing : public ProgramFixture, public ::testing::WithParamInterface<Dismissal> {};
+
+// The timer is off exactly while the notice is open; every way of closing arms it again.
+TEST_P(Dismissing, ArmsTheNoticeTimerForTenMinutes) {
+    Start();
+    bool timerOffWhileOpen = false;
+    WhileNoticeIsOpen([&] {
+        timerOffWhileOpen = !Form1->Timer2->Enabled();
+        GetParam().Dismiss();
+    });
+    EXPECT_TRUE(timerOffWhileOpen);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form1->Timer2->Enabled());
+    EXPECT_GT(Form1->Timer2->RemainingTime(), 599000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, Dismissing,
+    ::testing::Values(Dismissal{"OK", [] { QTest::mouseClick(Form2->Button1, Qt::LeftButton); }},
+                      Dismissal{"CloseRequest", [] { Form2->close(); }},
+                      Dismissal{"WindowManager",
+                                [] {
+                                    // The close box, the system menu's Close and Alt+F4 all arrive
+                                    // so.
+                                    QCloseEvent event;
+                                    QApplication::sendEvent(Form2->windowHandle(), &event);
+                                }}),
+    [](const ::testing::TestParamInfo<Dismissal>& row) { return row.param.Name; });
+
+TEST_F(Notice, ResetsAndTopicChangesLeaveTheCountdownAlone) {
+    Start();
+    QTest::qWait(50);
+    int before = Form1->Timer2->RemainingTime();
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton9, Qt::LeftButton);
+    int after = Form1->Timer2->RemainingTime();
+    EXPECT_LE(after, before);
+    EXPECT_GT(after, before - 1000);
+}
+
+TEST_F(Notice, EnterInTheMemoDoesNotDismissTabThenSpaceOnOkDoes) {
+    Start();
+    bool openAfterEnter = false;
+    WhileNoticeIsOpen([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+        Form2->Memo1->setFocus();
+        QTest::keyClick(Form2->Memo1, Qt::Key_Return);
+        QTest::keyClick(Form2->Memo1, Qt::Key_Enter);
+        openAfterEnter = Form2->isVisible();
+        QTest::keyClick(Form2->Memo1, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(Notice, TheClockKeepsTickingBehindIt) {
+    Start();
+    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    Form1->Timer1->SetInterval(10);  // the layout's second, shortened for the test
+    bool ticked = false;
+    WhileNoticeIsOpen([&] {
+        ticked = QTest::qWaitFor([] { return Form1->Label6->text().toInt() >= 3; }, 3000);
+        Form2->Button1->click();
+    });
+    EXPECT_TRUE(ticked);
+}
+
+// A timer the system refuses the first time it is switched on.
+class RefusedOnce : public forms::TTimer {
+public:
+    using TTimer::TTimer;
+
+protected:
+    bool Start() override { return refusals_++ > 0 && TTimer::Start(); }
+
+private:
+    int refusals_ = 0;
+};
+
+TEST_F(Notice, ARefusedArmingReportsTheErrorAndKeepsItOpenUntilTheNextDismissal) {
+    Start();
+    Form1->Timer2->SetEnabled(false);
+    auto* refusing = new RefusedOnce(Form1);
+    refusing->SetInterval(600000);
+    Form1->Timer2 = refusing;
+    MessageBoxes boxes;
+    bool openAfterFirst = false;
+    WhileNoticeIsOpen(
+        [&] {
+            Form2->Button1->click();
+            openAfterFirst = Form2->isVisible();
+            Form2->Button1->click();
+        },
+        [] { ShowNotice(); });
+    EXPECT_TRUE(openAfterFirst);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].Text, QStringLiteral("Not enough timers available."));
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_TRUE(Form1->Timer2->Enabled());
+}
+
+TEST_F(Notice, ClosingItNeverEndsTheProgram) {
+    Start();
+    WhileNoticeIsOpen([] { Form2->Button1->click(); });
+    QTest::qWait(20);
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(forms::Application->MainForm(), Form1);
+}
+
+}  // namespace
+}  // namespace ikt::testing
