@@ -45,13 +45,7 @@ void TApplication::Initialize() {}
 
 void TApplication::AddForm(TForm* form) {
     forms_.push_back(form);
-    if (form->OnCreate) {
-        try {
-            form->OnCreate();
-        } catch (...) {
-            HandleException(std::current_exception());
-        }
-    }
+    RunEventHandler(form->OnCreate);
     if (mainForm_ == nullptr) {
         mainForm_ = form;
         form->winId();
@@ -93,6 +87,23 @@ void TApplication::HandleException(std::exception_ptr error) {
     }
 }
 
+bool RunEventHandler(const std::function<void()>& handler) {
+    if (!handler) {
+        return true;
+    }
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        if (Application == nullptr) {
+            throw;
+        }
+        Application->HandleException(std::current_exception());
+        return false;
+    }
+}
+
+// What escapes an event some other way is caught here, so that no error ends the program.
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

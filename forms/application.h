@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <exception>
+#include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -31,15 +33,22 @@ public:
 
     void Initialize();
 
-    // Builds a form; `reference` refers to it before its OnCreate runs. The first form created
-    // becomes the main form and gets its window at once, still hidden. If building the layout
-    // throws, `reference` stays null and the error passes on.
+    // Builds a form. `reference` refers to the form's storage before the form is built, so it
+    // already refers to the form while the layout is built and OnCreate runs. The first form
+    // created becomes the main form and gets its window at once, still hidden. If building the
+    // layout throws, `reference` is set back to null and the error passes on.
     template <typename Form>
     void CreateForm(Form*& reference) {
-        reference = nullptr;
-        auto* form = new Form();
-        reference = form;
-        AddForm(form);
+        void* storage = ::operator new(sizeof(Form));
+        reference = static_cast<Form*>(storage);
+        try {
+            new (storage) Form();
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(storage);
+            throw;
+        }
+        AddForm(reference);
     }
 
     // Shows the main form and runs the message loop until the main form is closed.
@@ -67,5 +76,10 @@ private:
 
 // The one application object, set while it exists.
 extern TApplication* Application;
+
+// Runs an event handler of a control, form or timer. An error it raises is caught right there,
+// at the object that received the event, and reported by the application object, so that it
+// never unwinds through the toolkit's event delivery. Returns whether the handler ran to its end.
+bool RunEventHandler(const std::function<void()>& handler);
 
 }  // namespace ikt::forms

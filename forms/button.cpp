@@ -1,5 +1,6 @@
 #include "forms/button.h"
 
+#include "forms/application.h"
 #include "forms/text.h"
 
 namespace ikt::forms {
@@ -7,11 +8,7 @@ namespace ikt::forms {
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick) {
-            OnClick();
-        }
-    });
+    connect(this, &QPushButton::clicked, this, [this] { RunEventHandler(OnClick); });
 }
 
 void TButton::SetCaption(std::string_view text) { setText(FromWindows1250(text)); }

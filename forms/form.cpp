@@ -37,8 +37,8 @@ void TForm::ShowModal() {
 
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && OnShow) {
-        OnShow();
+    if (!event->spontaneous()) {
+        RunEventHandler(OnShow);
     }
 }
 
@@ -46,8 +46,8 @@ void TForm::showEvent(QShowEvent* event) {
 void TForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     TCloseAction action = TCloseAction::caHide;
-    if (OnClose) {
-        OnClose(action);
+    if (OnClose && !RunEventHandler([&] { OnClose(action); })) {
+        return;
     }
     if (action == TCloseAction::caNone) {
         return;

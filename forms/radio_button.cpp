@@ -1,5 +1,6 @@
 #include "forms/radio_button.h"
 
+#include "forms/application.h"
 #include "forms/text.h"
 
 namespace ikt::forms {
@@ -14,8 +15,8 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
     // Qt unchecks the group's previous button before it reports the new one as toggled on.
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         UpdateTabStop();
-        if (checked && OnClick) {
-            OnClick();
+        if (checked) {
+            RunEventHandler(OnClick);
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "forms/timer.h"
 
+#include "forms/application.h"
 #include "runtime/exceptions.h"
 
 namespace ikt::forms {
@@ -7,11 +8,7 @@ namespace ikt::forms {
 TTimer::TTimer(QObject* parent) : QObject(parent) {
     timer_.setTimerType(Qt::CoarseTimer);
     timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (OnTimer) {
-            OnTimer();
-        }
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { RunEventHandler(OnTimer); });
 }
 
 void TTimer::SetEnabled(bool enabled) {

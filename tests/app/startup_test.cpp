@@ -14,11 +14,13 @@ struct ProbeForm;
 struct FailingForm;
 ProbeForm* First = nullptr;
 FailingForm* Second = nullptr;
+bool firstSetWhileBuilding = false;
 bool firstSetWhileCreating = false;
 bool secondNullWhileCreating = false;
 
 struct ProbeForm : forms::TForm {
     ProbeForm() {
+        firstSetWhileBuilding = First == this;
         OnCreate = [this] {
             firstSetWhileCreating = First == this;
             secondNullWhileCreating = Second == nullptr;
@@ -44,6 +46,7 @@ TEST(StartUp, AFormThatCannotBeBuiltShowsOneBoxAndEndsWithZero) {
     ASSERT_NE(First, nullptr);
     EXPECT_EQ(forms::Application->MainForm(), First);
     EXPECT_FALSE(First->isVisible());
+    EXPECT_TRUE(firstSetWhileBuilding);
     EXPECT_TRUE(firstSetWhileCreating);
     EXPECT_TRUE(secondNullWhileCreating);
 }

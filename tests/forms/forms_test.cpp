@@ -187,6 +187,26 @@ TEST(ErrorReport, OtherErrorsGetTheGenericBox) {
     EXPECT_EQ(boxes.shown[0].Title, QStringLiteral("Application Error"));
 }
 
+// An object whose own event handling throws, outside every handler of the form layer.
+class Throwing : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            throw Exception("Elkapva");
+        }
+        return QObject::event(event);
+    }
+};
+
+TEST(ErrorReport, WhatEscapesAnyEventIsCaughtByTheApplicationObject) {
+    MessageBoxes boxes;
+    Throwing target;
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&target, &event);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].Text, QStringLiteral("Elkapva."));
+}
+
 TEST(Form, AnErrorInOnCloseKeepsTheFormOpen) {
     MessageBoxes boxes;
     TForm form;
