@@ -1,7 +1,7 @@
 #include "forms/fonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace ikt::forms {
 
@@ -15,27 +15,29 @@ constexpr const char* TahomaFiles[] = {
 // Narrower than Tahoma, so that fixed-size buttons and radio buttons show their captions whole.
 constexpr const char* FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sans Condensed"};
 
-bool HasFamily(const QString& family) { return QFontDatabase::families().contains(family); }
+bool tahomaRegistered = false;
 
 }  // namespace
 
+// Adds the files directly: asking the font database what it holds first would make it list
+// every face of the system, which costs more than the rest of building both windows.
 bool RegisterTahoma() {
-    if (HasFamily(QStringLiteral("Tahoma"))) {
-        return true;
-    }
     for (const char* file : TahomaFiles) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        QString path = QString::fromLatin1(file);
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
+            tahomaRegistered = true;
+        }
     }
-    return HasFamily(QStringLiteral("Tahoma"));
+    return tahomaRegistered || QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
 }
 
 QString UiFamily() {
     static const QString family = [] {
-        if (HasFamily(QStringLiteral("Tahoma"))) {
+        if (tahomaRegistered || QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
             return QStringLiteral("Tahoma");
         }
         for (const char* candidate : FallbackFamilies) {
-            if (HasFamily(QString::fromLatin1(candidate))) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
                 return QString::fromLatin1(candidate);
             }
         }
@@ -48,7 +50,6 @@ QFont UiFont(int pixelSize, bool bold) {
     QFont font(UiFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }
 

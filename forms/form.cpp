@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "forms/application.h"
+#include "forms/deferred.h"
 #include "forms/text.h"
 
 namespace ikt::forms {
@@ -39,6 +40,11 @@ void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         RunEventHandler(OnShow);
+        for (QWidget* child : findChildren<QWidget*>()) {
+            if (auto* deferred = dynamic_cast<Deferred*>(child)) {
+                deferred->CatchUp();
+            }
+        }
     }
 }
 

@@ -15,7 +15,17 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(std::string_view text) {
     setText(FromWindows1250(text));
-    resize(fontMetrics().horizontalAdvance(this->text()), height());
+    fitPending_ = true;
+    if (window()->isVisible()) {
+        CatchUp();
+    }
+}
+
+void TLabel::CatchUp() {
+    if (fitPending_) {
+        fitPending_ = false;
+        resize(fontMetrics().horizontalAdvance(text()), height());
+    }
 }
 
 void TLabel::SetColor(TColor color) {

@@ -4,17 +4,27 @@
 #include <string_view>
 
 #include "forms/colors.h"
+#include "forms/deferred.h"
 
 namespace ikt::forms {
 
 // An opaque caption whose width follows its text, its left edge and its height fixed. Until a
 // colour is set it paints its parent's background.
-class TLabel : public QLabel {
+//
+// Measuring a text loads its font, which costs more than anything else in building a window;
+// so a label whose window is not on screen yet is measured when that window is shown.
+class TLabel : public QLabel, public Deferred {
 public:
     explicit TLabel(QWidget* parent);
 
     void SetCaption(std::string_view text);
     void SetColor(TColor color);
+
+    // Sizes the label to its text if a caption is waiting to be measured.
+    void CatchUp() override;
+
+private:
+    bool fitPending_ = false;
 };
 
 }  // namespace ikt::forms

@@ -19,12 +19,26 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TMemo::ClearLines() {
     lines_.clear();
-    setPlainText(lines_);
+    Update();
 }
 
 void TMemo::AppendLine(std::string_view text) {
     lines_ += FromWindows1250(text) + QLatin1Char('\n');
-    setPlainText(lines_);
+    Update();
+}
+
+void TMemo::Update() {
+    shownPending_ = true;
+    if (window()->isVisible()) {
+        CatchUp();
+    }
+}
+
+void TMemo::CatchUp() {
+    if (shownPending_) {
+        shownPending_ = false;
+        setPlainText(lines_);
+    }
 }
 
 void TMemo::SetColor(TColor color) {

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "forms/colors.h"
+#include "forms/deferred.h"
 
 namespace ikt::forms {
 
 // A read-only, word-wrapping text box without scroll bars that still takes the focus in its tab
 // order. Plain text only: a question such as "Mit jelent a <b> jel?" shows as written.
-class TMemo : public QPlainTextEdit {
+//
+// While its window is not on screen the memo only keeps its lines; it lays them out when shown.
+class TMemo : public QPlainTextEdit, public Deferred {
 public:
     explicit TMemo(QWidget* parent);
 
@@ -23,8 +26,13 @@ public:
     // What the memo holds, line breaks included.
     const QString& Lines() const { return lines_; }
 
+    void CatchUp() override;
+
 private:
+    void Update();
+
     QString lines_;
+    bool shownPending_ = false;
     TColor color_ = clWindow;
 };
 

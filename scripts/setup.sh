@@ -4,8 +4,10 @@
 ikt_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages every build needs: compiler, build tools, GoogleTest, clang-format for the style
-# check, Qt 6 Widgets (with Qt Test and the offscreen platform the widget tests run on).
-IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev)
+# check, Qt 6 Widgets (with Qt Test and the offscreen platform the widget tests run on), and
+# Google Benchmark and Xlib for the benchmarks, which build with the project.
+IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev libbenchmark-dev
+                    libx11-dev)
 
 # Faces the window is drawn with: Tahoma (installed outside fontconfig's folders; the program
 # registers it itself) and the narrow face it falls back to where Tahoma is missing.

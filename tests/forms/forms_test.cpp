@@ -48,18 +48,25 @@ TEST(FromWindows1250, ShowsTheHungarianLettersAndMarks) {
 }
 
 TEST(Memo, HoldsEachAppendedTextWithALineBreakAndShowsMarkupAsText) {
-    TMemo memo(nullptr);
+    TForm form;
+    TMemo memo(&form);
     memo.AppendLine("KerdesM");
     memo.ClearLines();
     memo.AppendLine("Mit jelent a <b> jel?");
     EXPECT_EQ(memo.Lines(), QStringLiteral("Mit jelent a <b> jel?\n"));
+    form.show();
     EXPECT_TRUE(memo.toPlainText().startsWith(QStringLiteral("Mit jelent a <b> jel?")));
     EXPECT_TRUE(memo.isReadOnly());
     EXPECT_EQ(memo.focusPolicy(), Qt::StrongFocus);
+    memo.ClearLines();
+    memo.AppendLine("Shown at once");
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Shown at once\n"));
 }
 
 TEST(Label, SizesItselfToItsTextWithTheLeftEdgeFixed) {
-    TLabel label(nullptr);
+    TForm form;
+    form.show();
+    TLabel label(&form);
     label.setGeometry(700, 40, 10, 19);
     label.SetCaption("1");
     int narrow = label.width();
@@ -68,6 +75,19 @@ TEST(Label, SizesItselfToItsTextWithTheLeftEdgeFixed) {
     EXPECT_EQ(label.x(), 700);
     EXPECT_EQ(label.y(), 40);
     EXPECT_EQ(label.height(), 19);
+}
+
+TEST(Label, WaitsForItsFormToBeShownBeforeMeasuringItsText) {
+    TForm form;
+    TLabel label(&form);
+    label.setGeometry(700, 40, 10, 19);
+    label.SetCaption("Helyes valaszok:");
+    EXPECT_EQ(label.width(), 10);
+    bool measuredDuringOnShow = true;
+    form.OnShow = [&] { measuredDuringOnShow = label.width() != 10; };
+    form.show();
+    EXPECT_FALSE(measuredDuringOnShow);
+    EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
 }
 
 TEST(RadioButton, RaisesOnClickOnlyOnBecomingCheckedAndGroupsByParent) {

@@ -245,7 +245,8 @@ TEST(Captions, FitTheirControlsWithTheResolvedFace) {
     }
     // A label grows to the right: it must stay inside the window.
     for (forms::TLabel* label : {Form1->Label1, Form1->Label7, Form1->Label8}) {
-        EXPECT_LE(label->geometry().right(), 853) << label->objectName().toStdString();
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), 853)
+            << label->objectName().toStdString();
     }
     if (qEnvironmentVariableIsSet("IKT_TEST_WITHOUT_TAHOMA")) {
         EXPECT_NE(QFontInfo(Form1->Label1->font()).family(), QStringLiteral("Tahoma"));
