@@ -1,5 +1,7 @@
 #include "ui/form1_view.h"
 
+#include "forms/text.h"
+#include "runtime/cp1250.h"
 #include "ui/ZELK_IT.h"
 
 namespace ikt {
@@ -21,6 +23,9 @@ constexpr TLabel* TForm1::*Labels[] = {&TForm1::Label2, &TForm1::Label3, &TForm1
 constexpr TButton* TForm1::*Buttons[] = {&TForm1::Button1, &TForm1::Button2, &TForm1::Button3,
                                          &TForm1::Button4};
 constexpr forms::TColor Colors[] = {forms::clWindow, forms::clLime, forms::clRed, forms::clSkyBlue};
+// An answer's colour in words, so that colour is not the only sign of the result.
+constexpr std::string_view ColorMeanings[] = {"", "helyes jelölés"_w1250, "hibás jelölés"_w1250,
+                                              ""};
 
 template <typename Member, std::size_t N, typename E>
 auto* Control(TForm1* form, Member (&table)[N], E id) {
@@ -38,7 +43,10 @@ void Form1View::AppendLine(Memo memo, std::string_view text) {
 }
 
 void Form1View::SetColor(Memo memo, Color color) {
-    Control(form_, Memos, memo)->SetColor(ToTColor(color));
+    forms::TMemo* control = Control(form_, Memos, memo);
+    control->SetColor(ToTColor(color));
+    control->setAccessibleDescription(
+        forms::FromWindows1250(ColorMeanings[static_cast<std::size_t>(color)]));
 }
 
 void Form1View::Uncheck(Check box) { Control(form_, Checks, box)->SetChecked(false); }

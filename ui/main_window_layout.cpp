@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/fonts.h"
+#include "forms/text.h"
 #include "runtime/cp1250.h"
 #include "ui/ZELK_IT.h"
 
@@ -71,6 +72,32 @@ void SetText(forms::TPanel&, std::string_view) {}
 
 void SetChecked(forms::TRadioButton& radio, bool checked) { radio.setChecked(checked); }
 void SetChecked(QWidget&, bool) {}
+
+// What a screen reader announces where the visible text does not say it: a name for controls
+// without a caption, and what a value label's number means. Controls with a caption keep it as
+// their name, so that what is shown is what is announced.
+struct AccessibleText {
+    ControlLayout::Member Control;
+    std::string_view Name;
+    std::string_view Description;
+};
+
+constexpr AccessibleText Accessible[] = {
+    {&F::KerdesM, "Kérdés"_w1250, ""},
+    {&F::AvalaszM, "a) válasz"_w1250, ""},
+    {&F::BvalaszM, "b) válasz"_w1250, ""},
+    {&F::CvalaszM, "c) válasz"_w1250, ""},
+    {&F::DvalaszM, "d) válasz"_w1250, ""},
+    {&F::CheckA, "a) válasz megjelölése"_w1250, ""},
+    {&F::CheckB, "b) válasz megjelölése"_w1250, ""},
+    {&F::CheckC, "c) válasz megjelölése"_w1250, ""},
+    {&F::CheckD, "d) válasz megjelölése"_w1250, ""},
+    {&F::Label4, "", "Kérdések száma"_w1250},
+    {&F::Label2, "", "Helyes válaszok száma"_w1250},
+    {&F::Label3, "", "A kérdés sorszáma"_w1250},
+    {&F::Label10, "", "Eltelt perc"},
+    {&F::Label6, "", "Eltelt másodperc"_w1250},
+};
 
 // Which handler each control's OnClick runs.
 struct Binding {
@@ -142,6 +169,16 @@ void BuildMainWindowLayout(TForm1& form) {
         }
     }
     SetTabOrder(form, std::move(tabStops));
+    for (const AccessibleText& text : Accessible) {
+        std::visit(
+            [&](auto member) {
+                if (!text.Name.empty()) {
+                    (form.*member)->setAccessibleName(forms::FromWindows1250(text.Name));
+                }
+                (form.*member)->setAccessibleDescription(forms::FromWindows1250(text.Description));
+            },
+            text.Control);
+    }
     for (const Binding& binding : Bindings) {
         std::visit(
             [&](auto member) {
