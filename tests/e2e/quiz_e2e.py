@@ -1,0 +1,374 @@
+#!/usr/bin/python3
+"""End-to-end tests of the real ikt-kviz on a private X server.
+
+Each test starts its own Xvfb (no window manager), starts the program, drives it with real input
+events (xdotool), watches the X server's own view of its windows and reads the screen pixel by
+pixel. A failure saves a screenshot under the build tree and prints its path.
+
+    quiz_e2e.py --binary ikt-kviz --bank-export bank-export --failures DIR TEST
+"""
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, Xatom, display as xdisplay, protocol
+
+NOTICE_ORIGIN = (293, 269)  # with no window manager, client area = designed position
+MAIN_ORIGIN = (110, 77)
+MAIN_TITLE = "ZELK IKT alapismeretek"
+LIME, RED, WHITE, SKY_BLUE = (0, 255, 0), (255, 0, 0), (255, 255, 255), (166, 202, 240)
+ANSWER_MEMOS = [(57, 119, 608, 75), (57, 200, 608, 75), (57, 281, 608, 75), (57, 363, 608, 75)]
+TICK_BOXES = [(19, 143, 21, 10), (19, 218, 17, 17), (19, 302, 17, 17), (20, 380, 17, 17)]
+SHARED_BUTTON = (765, 503, 75, 25)
+START_BUTTON = (715, 102, 100, 55)
+LABEL8 = (708, 199, 80, 19)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def centre(rect, origin=MAIN_ORIGIN):
+    x, y, w, h = rect
+    return origin[0] + x + w // 2, origin[1] + y + h // 2
+
+
+class Session:
+    """A private X server (and, if asked, a session bus for the accessibility tree) with the
+    program running on it, possibly under libfaketime."""
+
+    def __init__(self, args, speed=None, accessibility=False):
+        self.args = args
+        self.tmp = tempfile.mkdtemp(prefix="ikt-e2e-")
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            check(chunk, "Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(),
+                        XDG_RUNTIME_DIR=self.tmp, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        # A desktop session always has a session bus; without one, the toolkit's D-Bus client
+        # would start a bus of its own that outlives the program.
+        self.bus_pid = None
+        out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, check=True,
+                             capture_output=True, text=True).stdout
+        for line in out.splitlines():
+            if line.startswith("DBUS_SESSION_BUS_ADDRESS="):
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = line.split("=", 1)[1].strip("';")
+            if line.startswith("DBUS_SESSION_BUS_PID="):
+                self.bus_pid = int(line.split("=", 1)[1].strip(";"))
+        if accessibility:
+            self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.x = xdisplay.Display(self.env["DISPLAY"])
+        self.root = self.x.screen().root
+        command = [args.binary]
+        if speed:
+            command = ["faketime", "-f", "+0 x%d" % speed] + command
+        self.started = time.monotonic()
+        self.program = subprocess.Popen(command, env=self.env, start_new_session=True,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    # --- what the X server shows -------------------------------------------------------------
+    def windows(self):
+        """The program's top-level windows that the server has mapped, as (window, title)."""
+        found = []
+        pid_atom = self.x.intern_atom("_NET_WM_PID")
+        for window in self.root.query_tree().children:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    continue
+                pid = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                # The program may run under a wrapper (faketime): its session is ours.
+                if pid is None or os.getsid(pid.value[0]) != self.program.pid:
+                    continue
+                name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
+                title = name.value.decode("utf-8") if name else ""
+                found.append((window, title))
+            except Exception:  # a window going away while we look
+                continue
+        return found
+
+    def titles(self):
+        return sorted(title for _, title in self.windows())
+
+    def wait_for(self, condition, timeout, what):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.01)
+        raise Failure("timed out waiting for " + what)
+
+    def pixel(self, x, y):
+        data = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        return data[2], data[1], data[0]
+
+    def region(self, rect, origin=MAIN_ORIGIN):
+        x, y, w, h = rect
+        return self.root.get_image(origin[0] + x, origin[1] + y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+
+    def share(self, rect, colour, origin=MAIN_ORIGIN):
+        """Fraction of a rectangle's pixels in a colour."""
+        data = self.region(rect, origin)
+        pixels = [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
+        return sum(p == colour for p in pixels) / len(pixels)
+
+    # --- the user's side --------------------------------------------------------------------
+    def click(self, x, y):
+        """A real click, then the pointer moves off the window so that no hover shows."""
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1",
+                        "mousemove", "1270", "1010"], env=self.env, check=True)
+        time.sleep(0.15)
+
+    def close(self, window):
+        """The close request a window manager sends for the close box or Alt+F4."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.x.flush()
+
+    def main_window(self):
+        return next((w for w, t in self.windows() if t == MAIN_TITLE), None)
+
+    def dismiss_first_notice(self):
+        self.wait_for(lambda: len(self.windows()) == 1, 10, "the notice")
+        self.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
+        self.wait_for(self.main_window, 10, "the main window")
+        time.sleep(0.3)
+
+    def screenshot(self, name):
+        os.makedirs(self.args.failures, exist_ok=True)
+        path = os.path.join(self.args.failures, name + ".png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=False)
+        return path
+
+    def finish(self):
+        if self.program.poll() is None:
+            os.killpg(self.program.pid, signal.SIGKILL)
+            self.program.wait()
+        if self.bus_pid:
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        subprocess.run(["rm", "-rf", self.tmp])
+
+
+def slot_one_flags(args):
+    line = subprocess.run([args.bank_export], check=True, capture_output=True,
+                          text=True).stdout.splitlines()[0].split("\t")
+    return [flag == "True" for flag in line[7:11]]
+
+
+# --- the tests ----------------------------------------------------------------------------------
+
+def test_notice_first(session):
+    """The notice is the first and only mapped window of the process until OK dismisses it."""
+    first = session.wait_for(session.titles, 10, "a first window")
+    check(len(first) == 1 and first[0] != MAIN_TITLE, "first mapped windows: %r" % first)
+    end = time.monotonic() + 0.5
+    while time.monotonic() < end:
+        check(session.titles() == first, "while the notice is up: %r" % session.titles())
+    session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
+    session.wait_for(session.main_window, 10, "the main window")
+    session.wait_for(lambda: session.titles() == [MAIN_TITLE], 5, "the notice to go")
+
+
+def test_evaluate_colours(session):
+    """START, a tick and Értékel colour the answers at their rectangles; Next brings Értékel back."""
+    flags = slot_one_flags(session.args)
+    session.dismiss_first_notice()
+    session.click(*centre(START_BUTTON))
+    evaluate_face = session.region(SHARED_BUTTON)
+    session.click(*centre(TICK_BOXES[0]))
+    session.click(*centre(SHARED_BUTTON))
+    ticks = [True, False, False, False]
+    for column, rect in enumerate(ANSWER_MEMOS):
+        expected = LIME if ticks[column] == flags[column] else RED
+        check(session.share(rect, expected) > 0.8,
+              "answer %s is not %s" % ("abcd"[column], expected))
+    check(session.share((57, 8, 608, 105), WHITE) > 0.8, "the question memo was recoloured")
+    next_face = session.region(SHARED_BUTTON)
+    check(next_face != evaluate_face, "Értékel still covers Következő after the evaluation")
+    session.click(*centre(SHARED_BUTTON))
+    check(session.region(SHARED_BUTTON) == evaluate_face, "Next did not bring Értékel back")
+    for rect in ANSWER_MEMOS:
+        check(session.share(rect, WHITE) > 0.8, "an answer memo kept its colour after Next")
+
+
+def test_close_ends_process(session):
+    """Closing the main window ends the process with 0 and leaves nothing running."""
+    session.dismiss_first_notice()
+    session.close(session.main_window())
+    try:
+        code = session.program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end")
+    check(code == 0, "exit code %d" % code)
+    left = subprocess.run(["ps", "-o", "pid=,comm=", "-g", str(session.program.pid)],
+                          capture_output=True, text=True).stdout.strip()
+    check(not left, "still running: %s" % left)
+
+
+def ink_width(data, width):
+    """Columns of a region that hold dark (text) pixels."""
+    columns = set()
+    for i in range(0, len(data), 4):
+        if data[i] + data[i + 1] + data[i + 2] < 3 * 100:
+            columns.add((i // 4) % width)
+    return max(columns) - min(columns) + 1 if columns else 0
+
+
+def test_clock_limit(session):
+    """Under time sped up a hundredfold, 45 minutes pass in about 27 seconds: the caption turns
+    red, and the clock stops showing 45 minutes and 0 seconds."""
+    minutes, seconds = (715, 231, 22, 19), (715, 256, 22, 19)  # left of "perc"
+    session.dismiss_first_notice()
+    zero = session.region(seconds)  # the layout's "0", before the first tick
+    one_digit = ink_width(session.region(minutes), 22)
+    session.click(*centre(START_BUTTON))
+    started = time.monotonic()
+    session.wait_for(lambda: session.share(LABEL8, RED) > 0.3, 90, "Letelt az idő on red")
+    took = time.monotonic() - started
+    check(15 < took < 60, "the allowance ran out after %.1f real seconds" % took)
+    time.sleep(0.2)
+    shown = (session.region(minutes), session.region(seconds))
+    check(shown[1] == zero, "the seconds do not read 0 at the limit")
+    check(ink_width(shown[0], 22) > one_digit * 1.5, "the minutes do not show two digits")
+    time.sleep(2)  # 200 seconds of quiz time
+    check((session.region(minutes), session.region(seconds)) == shown, "the clock went on")
+    check(session.share(LABEL8, RED) > 0.3, "the caption lost its red")
+
+
+def test_notice_cycle(session):
+    """Under time sped up a hundredfold, the notice comes back ten minutes (six real seconds)
+    after each dismissal, and stays open until dismissed."""
+    session.dismiss_first_notice()
+    for _ in range(2):
+        dismissed = time.monotonic()
+        session.wait_for(lambda: len(session.windows()) == 2, 30, "the notice to come back")
+        took = time.monotonic() - dismissed
+        check(3 < took < 15, "the notice came back after %.1f real seconds" % took)
+        time.sleep(1)
+        check(len(session.windows()) == 2, "the notice closed by itself")
+        notice = next(w for w, t in session.windows() if t != MAIN_TITLE)
+        session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
+        session.wait_for(lambda: len(session.windows()) == 1, 5, "the notice to go")
+
+
+def accessible_texts(session):
+    """What a screen reader finds through the accessibility bus: object name -> name, plus the
+    question's text and the answer memos' descriptions."""
+    script = r'''
+import json, pyatspi
+found = {}
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    try:
+        role = node.getRoleName()
+        found.setdefault("_all", []).append([role, node.name, node.description])
+        if role == "label":
+            found.setdefault("_labels", []).append([node.name, node.description])
+        if node.name in ("Kérdés", "a) válasz", "b) válasz", "c) válasz", "d) válasz"):
+            text = node.queryText()
+            found[node.name] = [text.getText(0, -1), node.description]
+    except Exception:
+        pass
+    for i in range(node.childCount):
+        walk(node.getChildAtIndex(i), depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "ikt-kviz":
+        walk(app)
+print(json.dumps(found))
+'''
+    import json
+    out = subprocess.run(["/usr/bin/python3", "-c", script], env=session.env,
+                         capture_output=True, text=True, timeout=30).stdout
+    found = json.loads(out or "{}")
+    if os.environ.get("IKT_E2E_DEBUG"):
+        print(json.dumps(found)[:3000])
+    texts = {}
+    for name, description in found.get("_labels", []):
+        key = {"Eltelt perc": "Label10", "Eltelt másodperc": "Label6",
+               "Kérdések száma": "Label4", "Helyes válaszok száma": "Label2",
+               "A kérdés sorszáma": "Label3"}.get(description)
+        if key:
+            texts[key] = name
+        if name in ("Eltelt idő", "Letelt az idő"):
+            texts["Label8"] = name
+    texts.update({k: v for k, v in found.items() if not k.startswith("_")})
+    return texts
+
+
+def test_screen_reader(session):
+    """A screen reader reads the question, a counter and an evaluated answer's description."""
+    flags = slot_one_flags(session.args)
+    session.dismiss_first_notice()
+    session.click(*centre(START_BUTTON))
+    session.click(*centre(SHARED_BUTTON))  # Értékel with nothing ticked
+    texts = session.wait_for(lambda: (lambda t: t if "Kérdés" in t else None)(
+        accessible_texts(session)), 20, "the accessibility tree")
+    question = subprocess.run([session.args.bank_export], capture_output=True,
+                              text=True).stdout.splitlines()[0].split("\t")[2]
+    check(texts["Kérdés"][0].strip() == question, "the question reads %r" % texts["Kérdés"][0])
+    check(texts.get("Label4") == "1", "the asked counter reads %r" % texts.get("Label4"))
+    expected = "hibás jelölés" if flags[0] else "helyes jelölés"
+    check(texts["a) válasz"][1] == expected, "answer a) is described %r" % texts["a) válasz"][1])
+
+
+TESTS = {
+    "notice_first": (test_notice_first, {}),
+    "evaluate_colours": (test_evaluate_colours, {}),
+    "close_ends_process": (test_close_ends_process, {}),
+    "clock_limit": (test_clock_limit, {"speed": 100, "accessibility": True}),
+    "notice_cycle": (test_notice_cycle, {"speed": 100}),
+    "screen_reader": (test_screen_reader, {"accessibility": True}),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--bank-export", required=True)
+    parser.add_argument("--failures", required=True)
+    parser.add_argument("test", choices=sorted(TESTS))
+    args = parser.parse_args()
+    test, options = TESTS[args.test]
+    session = Session(args, **options)
+    try:
+        test(session)
+    except Failure as failure:
+        path = session.screenshot(args.test)
+        print("FAILED %s: %s\nscreenshot: %s" % (args.test, failure, path))
+        return 1
+    finally:
+        session.finish()
+    print("passed", args.test)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
