@@ -18,6 +18,9 @@ IKT_FONT_PACKAGES=(fonts-wine fonts-liberation)
 IKT_E2E_PACKAGES=(xvfb xdotool imagemagick faketime dbus-x11 at-spi2-core python3-pyatspi
                   python3-xlib procps)
 
+# Checking and making the package: the desktop entry and AppStream validators, dpkg-shlibdeps.
+IKT_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+
 # ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
 ikt_require() {
     local missing=() pkg

@@ -192,8 +192,10 @@ def test_notice_first(session):
     while time.monotonic() < end:
         check(session.titles() == first, "while the notice is up: %r" % session.titles())
     session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
-    session.wait_for(session.main_window, 10, "the main window")
+    main = session.wait_for(session.main_window, 10, "the main window")
     session.wait_for(lambda: session.titles() == [MAIN_TITLE], 5, "the notice to go")
+    icon = main.get_full_property(session.x.intern_atom("_NET_WM_ICON"), 0)
+    check(icon is not None and len(icon.value) > 2, "the main window carries no icon")
 
 
 def test_evaluate_colours(session):
