@@ -44,53 +44,59 @@ RecordingView::RecordingView() {
 }
 
 void RecordingView::ClearLines(Memo memo) {
-    effects.push_back({"clear", Name(memo), ""});
+    Record({"clear", Name(memo), ""});
     memos[Index(memo)].Lines.clear();
 }
 
 void RecordingView::AppendLine(Memo memo, std::string_view text) {
-    effects.push_back({"append", Name(memo), std::string(text)});
+    Record({"append", Name(memo), std::string(text)});
     memos[Index(memo)].Lines.emplace_back(text);
 }
 
 void RecordingView::SetColor(Memo memo, Color color) {
-    effects.push_back({"color", Name(memo), Name(color)});
+    Record({"color", Name(memo), Name(color)});
     memos[Index(memo)].Background = color;
 }
 
 void RecordingView::Uncheck(Check box) {
-    effects.push_back({"uncheck", Name(box), ""});
+    Record({"uncheck", Name(box), ""});
     checked[Index(box)] = false;
 }
 
 void RecordingView::SetCaption(Label label, std::string_view text) {
-    effects.push_back({"caption", Name(label), std::string(text)});
+    Record({"caption", Name(label), std::string(text)});
     labels[Index(label)] = text;
 }
 
 void RecordingView::SetCaption(Button button, std::string_view text) {
-    effects.push_back({"caption", Name(button), std::string(text)});
+    Record({"caption", Name(button), std::string(text)});
     buttons[Index(button)].Caption = text;
 }
 
 void RecordingView::SetVisible(Button button, bool visible) {
-    effects.push_back({"visible", Name(button), Bool(visible)});
+    Record({"visible", Name(button), Bool(visible)});
     buttons[Index(button)].Visible = visible;
 }
 
 void RecordingView::SetEnabled(Button button, bool enabled) {
-    effects.push_back({"enabled", Name(button), Bool(enabled)});
+    Record({"enabled", Name(button), Bool(enabled)});
     buttons[Index(button)].Enabled = enabled;
 }
 
 void RecordingView::ArmNoticeTimer() {
-    effects.push_back({"arm", "Timer2", ""});
+    Record({"arm", "Timer2", ""});
     ++noticeTimerArmings;
 }
 
 void RecordingView::SetColor(Label label, Color color) {
-    effects.push_back({"color", Name(label), Name(color)});
+    Record({"color", Name(label), Name(color)});
     labelColors[Index(label)] = color;
+}
+
+void RecordingView::Record(Effect effect) {
+    if (keepEffects) {
+        effects.push_back(std::move(effect));
+    }
 }
 
 std::string RecordingView::MemoText(Memo m) const {

@@ -60,11 +60,14 @@ public:
     std::array<Color, 4> AnswerColors() const;
 
     std::vector<Effect> effects;
+    bool keepEffects = true;  // a long run may keep only the controls' state
     std::array<bool, 4> checked{};
     bool randomOrder = false;
     int noticeTimerArmings = 0;
 
 private:
+    void Record(Effect effect);
+
     template <typename E>
     static std::size_t Index(E e) {
         return static_cast<std::size_t>(e);
