@@ -21,6 +21,9 @@ IKT_E2E_PACKAGES=(xvfb xdotool imagemagick faketime dbus-x11 at-spi2-core python
 # Checking and making the package: the desktop entry and AppStream validators, dpkg-shlibdeps.
 IKT_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 
+# The second and third builds and the memory check: Clang and valgrind.
+IKT_CHECK_PACKAGES=(clang valgrind)
+
 # ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
 ikt_require() {
     local missing=() pkg

@@ -81,6 +81,10 @@ class Session:
         command = [args.binary]
         if speed:
             command = ["faketime", "-f", "+0 x%d" % speed] + command
+            # A sanitizer build wants its runtime loaded first; libfaketime is preloaded before it.
+            options = self.env.get("ASAN_OPTIONS", "")
+            self.env["ASAN_OPTIONS"] = (options + ":" if options else "") + \
+                "verify_asan_link_order=0"
         self.started = time.monotonic()
         self.program = subprocess.Popen(command, env=self.env, start_new_session=True,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)

@@ -25,6 +25,9 @@ struct TickRow {
     bool TimedOut;
 };
 
+// Printed by its tick; gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const TickRow& row, std::ostream* out) { *out << "tick " << row.Tick; }
+
 class ClockTicks : public Clock, public ::testing::WithParamInterface<TickRow> {};
 
 TEST_P(ClockTicks, TickKShowsKDiv60AndKMod60) {

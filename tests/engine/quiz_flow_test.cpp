@@ -141,6 +141,9 @@ struct Placement {
     int Current, First, Count;
 };
 
+// Printed by name; gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const Placement& row, std::ostream* out) { *out << TopicOf(row.Topic).Code; }
+
 class TopicPlacement : public QuizFlow, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(TopicPlacement, StandsJustBeforeTheTopicAndStartBringsUpItsFirstSlot) {
@@ -274,6 +277,8 @@ struct Evaluation {
     std::array<Color, 4> Colors;
     int Counted;
 };
+
+void PrintTo(const Evaluation& row, std::ostream* out) { *out << row.Name; }
 
 class Evaluate : public QuizFlow, public ::testing::WithParamInterface<Evaluation> {};
 

@@ -56,6 +56,8 @@ struct Dismissal {
     std::function<void()> Dismiss;
 };
 
+void PrintTo(const Dismissal& row, std::ostream* out) { *out << row.Name; }
+
 class Dismissing : public ProgramFixture, public ::testing::WithParamInterface<Dismissal> {};
 
 // The timer is off exactly while the notice is open; every way of closing arms it again.
