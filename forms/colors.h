@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace ikt::forms {
 
@@ -37,5 +38,12 @@ inline constexpr TColor clBlue = TColor::Rgb(0, 0, 255);
 inline constexpr TColor clWindow = TColor::System(QPalette::Base);
 inline constexpr TColor clWindowText = TColor::System(QPalette::WindowText);
 inline constexpr TColor clBtnFace = TColor::System(QPalette::Button);
+
+// Gives one role of a control's palette a colour, leaving the others as they are.
+inline void SetPaletteColor(QWidget& control, QPalette::ColorRole role, TColor color) {
+    QPalette palette = control.palette();
+    palette.setColor(role, color.ToQColor());
+    control.setPalette(palette);
+}
 
 }  // namespace ikt::forms

@@ -19,11 +19,7 @@ TForm::~TForm() {
 
 void TForm::SetCaption(std::string_view text) { setWindowTitle(FromWindows1250(text)); }
 
-void TForm::SetColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color.ToQColor());
-    setPalette(p);
-}
+void TForm::SetColor(TColor color) { SetPaletteColor(*this, QPalette::Window, color); }
 
 void TForm::ShowModal() {
     QEventLoop loop;

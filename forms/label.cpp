@@ -28,10 +28,6 @@ void TLabel::CatchUp() {
     }
 }
 
-void TLabel::SetColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color.ToQColor());
-    setPalette(p);
-}
+void TLabel::SetColor(TColor color) { SetPaletteColor(*this, QPalette::Window, color); }
 
 }  // namespace ikt::forms

@@ -43,15 +43,9 @@ void TMemo::CatchUp() {
 
 void TMemo::SetColor(TColor color) {
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color.ToQColor());
-    setPalette(p);
+    SetPaletteColor(*this, QPalette::Base, color);
 }
 
-void TMemo::SetTextColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color.ToQColor());
-    setPalette(p);
-}
+void TMemo::SetTextColor(TColor color) { SetPaletteColor(*this, QPalette::Text, color); }
 
 }  // namespace ikt::forms

@@ -10,10 +10,6 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {
     SetColor(clBtnFace);
 }
 
-void TPanel::SetColor(TColor color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color.ToQColor());
-    setPalette(p);
-}
+void TPanel::SetColor(TColor color) { SetPaletteColor(*this, QPalette::Window, color); }
 
 }  // namespace ikt::forms

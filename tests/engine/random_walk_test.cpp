@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "runtime/exceptions.h"
 #include "tests/engine/quiz_fixture.h"
+#include "tests/support/environment.h"
 
 namespace ikt::testing {
 namespace {
@@ -106,11 +106,6 @@ private:
         return "";
     }
 };
-
-long FromEnvironment(const char* name, long otherwise) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::strtol(value, nullptr, 10) : otherwise;
-}
 
 TEST_F(RandomWalk, AMillionStepsKeepEveryInvariant) {
     auto seed = static_cast<unsigned>(FromEnvironment("IKT_WALK_SEED", 20261222));

@@ -5,24 +5,13 @@
 
 #include "forms/timer.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/refused_once_timer.h"
 #include "tests/ui/program_fixture.h"
 
 namespace ikt::testing {
 namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-// A timer the system refuses the first time it is switched on.
-class RefusedOnce : public forms::TTimer {
-public:
-    using TTimer::TTimer;
-
-protected:
-    bool Start() override { return refusals_++ > 0 && TTimer::Start(); }
-
-private:
-    int refusals_ = 0;
-};
 
 class FaultInjection : public ProgramFixture {
 protected:
@@ -34,7 +23,7 @@ protected:
 };
 
 TEST_F(FaultInjection, ARefusedClockTimerLeavesTheQuizStartedAndTheClockStill) {
-    auto* refusing = new RefusedOnce(Form1);
+    auto* refusing = new RefusedOnceTimer(Form1);
     refusing->SetInterval(1000);
     refusing->OnTimer = [] { Form1->Timer1Timer(); };
     Form1->Timer1 = refusing;

@@ -4,6 +4,7 @@
 
 #include "forms/timer.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/refused_once_timer.h"
 #include "tests/ui/program_fixture.h"
 
 namespace ikt::testing {
@@ -128,22 +129,10 @@ TEST_F(Notice, TheClockKeepsTickingBehindIt) {
     EXPECT_TRUE(ticked);
 }
 
-// A timer the system refuses the first time it is switched on.
-class RefusedOnce : public forms::TTimer {
-public:
-    using TTimer::TTimer;
-
-protected:
-    bool Start() override { return refusals_++ > 0 && TTimer::Start(); }
-
-private:
-    int refusals_ = 0;
-};
-
 TEST_F(Notice, ARefusedArmingReportsTheErrorAndKeepsItOpenUntilTheNextDismissal) {
     Start();
     Form1->Timer2->SetEnabled(false);
-    auto* refusing = new RefusedOnce(Form1);
+    auto* refusing = new RefusedOnceTimer(Form1);
     refusing->SetInterval(600000);
     Form1->Timer2 = refusing;
     MessageBoxes boxes;

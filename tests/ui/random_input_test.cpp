@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <string>
 
+#include "tests/support/environment.h"
 #include "tests/support/message_boxes.h"
 #include "tests/ui/program_fixture.h"
 
@@ -41,11 +41,6 @@ protected:
         return "";
     }
 };
-
-long FromEnvironment(const char* name, long otherwise) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::strtol(value, nullptr, 10) : otherwise;
-}
 
 TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
     auto seed = static_cast<unsigned>(FromEnvironment("IKT_INPUT_SEED", 20261222));
