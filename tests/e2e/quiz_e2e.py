@@ -238,31 +238,35 @@ def test_close_ends_process(session):
     check(not left, "still running: %s" % left)
 
 
-def ink_width(data, width):
-    """Columns of a region that hold dark (text) pixels."""
-    columns = set()
-    for i in range(0, len(data), 4):
-        if data[i] + data[i + 1] + data[i + 2] < 3 * 100:
-            columns.add((i // 4) % width)
-    return max(columns) - min(columns) + 1 if columns else 0
-
-
 def test_clock_limit(session):
     """Under time sped up a hundredfold, 45 minutes pass in about 27 seconds: the caption turns
     red, and the clock stops showing 45 minutes and 0 seconds."""
     minutes, seconds = (715, 231, 22, 19), (715, 256, 22, 19)  # left of "perc"
     session.dismiss_first_notice()
     zero = session.region(seconds)  # the layout's "0", before the first tick
-    one_digit = ink_width(session.region(minutes), 22)
     session.click(*centre(START_BUTTON))
     started = time.monotonic()
+    # Meanwhile bring up question 45, so that Label3, in the clock's face and size, shows what
+    # "45" looks like. The notice comes back every six real seconds and takes the clicks while
+    # it is up, so each click is judged by what the shared button shows before and after it.
+    evaluate_face = session.region(SHARED_BUTTON)
+    moves = 0
+    while moves < 44:
+        if len(session.windows()) > 1:
+            session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
+            continue
+        before = session.region(SHARED_BUTTON)
+        session.click(*centre(SHARED_BUTTON))
+        moves += before != evaluate_face and session.region(SHARED_BUTTON) == evaluate_face
+        check(time.monotonic() - started < 60, "could not bring up question 45")
+    forty_five = session.region((19, 24, 22, 19))
     session.wait_for(lambda: session.share(LABEL8, RED) > 0.3, 90, "Letelt az idő on red")
     took = time.monotonic() - started
     check(15 < took < 60, "the allowance ran out after %.1f real seconds" % took)
     time.sleep(0.2)
     shown = (session.region(minutes), session.region(seconds))
     check(shown[1] == zero, "the seconds do not read 0 at the limit")
-    check(ink_width(shown[0], 22) > one_digit * 1.5, "the minutes do not show two digits")
+    check(shown[0] == forty_five, "the minutes do not read 45 at the limit")
     time.sleep(2)  # 200 seconds of quiz time
     check((session.region(minutes), session.region(seconds)) == shown, "the clock went on")
     check(session.share(LABEL8, RED) > 0.3, "the caption lost its red")
