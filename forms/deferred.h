@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QWidget>
+
 namespace ikt::forms {
 
 // A control that puts off costly work (measuring a text, laying out a document) while its window
@@ -7,10 +9,29 @@ namespace ikt::forms {
 // on screen, so that a window shown modally from OnShow comes up first.
 class Deferred {
 public:
-    virtual void CatchUp() = 0;
+    // Does the work put off, if there is any.
+    void CatchUp() {
+        if (pending_) {
+            pending_ = false;
+            Apply();
+        }
+    }
 
 protected:
     ~Deferred() = default;
+
+    // Does the work now if `control`'s window is on screen, or when it is shown.
+    void ApplyWhenShown(const QWidget& control) {
+        pending_ = true;
+        if (control.window()->isVisible()) {
+            CatchUp();
+        }
+    }
+
+    virtual void Apply() = 0;
+
+private:
+    bool pending_ = false;
 };
 
 }  // namespace ikt::forms

@@ -15,18 +15,10 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(std::string_view text) {
     setText(FromWindows1250(text));
-    fitPending_ = true;
-    if (window()->isVisible()) {
-        CatchUp();
-    }
+    ApplyWhenShown(*this);
 }
 
-void TLabel::CatchUp() {
-    if (fitPending_) {
-        fitPending_ = false;
-        resize(fontMetrics().horizontalAdvance(text()), height());
-    }
-}
+void TLabel::Apply() { resize(fontMetrics().horizontalAdvance(text()), height()); }
 
 void TLabel::SetColor(TColor color) { SetPaletteColor(*this, QPalette::Window, color); }
 

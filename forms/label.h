@@ -20,11 +20,9 @@ public:
     void SetCaption(std::string_view text);
     void SetColor(TColor color);
 
-    // Sizes the label to its text if a caption is waiting to be measured.
-    void CatchUp() override;
-
 private:
-    bool fitPending_ = false;
+    // Sizes the label to its text.
+    void Apply() override;
 };
 
 }  // namespace ikt::forms

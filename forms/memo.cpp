@@ -19,27 +19,15 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TMemo::ClearLines() {
     lines_.clear();
-    Update();
+    ApplyWhenShown(*this);
 }
 
 void TMemo::AppendLine(std::string_view text) {
     lines_ += FromWindows1250(text) + QLatin1Char('\n');
-    Update();
+    ApplyWhenShown(*this);
 }
 
-void TMemo::Update() {
-    shownPending_ = true;
-    if (window()->isVisible()) {
-        CatchUp();
-    }
-}
-
-void TMemo::CatchUp() {
-    if (shownPending_) {
-        shownPending_ = false;
-        setPlainText(lines_);
-    }
-}
+void TMemo::Apply() { setPlainText(lines_); }
 
 void TMemo::SetColor(TColor color) {
     color_ = color;

@@ -26,13 +26,11 @@ public:
     // What the memo holds, line breaks included.
     const QString& Lines() const { return lines_; }
 
-    void CatchUp() override;
-
 private:
-    void Update();
+    // Shows the lines.
+    void Apply() override;
 
     QString lines_;
-    bool shownPending_ = false;
     TColor color_ = clWindow;
 };
 
