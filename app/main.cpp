@@ -1,19 +1,25 @@
 // The entry function. The command line is not used.
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "app/startup.h"
+#include "app/window_icon.h"
 #include "forms/fonts.h"
 #include "ui/ZELK_IT.h"
 #include "ui/reklam.h"
 
 namespace {
 
-// The program's icon, in the sizes the desktop asks for.
+// The program's window icon, in the sizes window managers draw, from compiled-in pixels, so that
+// no image file is decoded before the first window; the larger sizes stay in the icon theme.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    for (const ikt::WindowIconPicture& picture : ikt::WindowIconPictures) {
+        QImage image(picture.Rgba, picture.Side, picture.Side, picture.Side * 4,
+                     QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
