@@ -15,6 +15,9 @@ namespace {
 using F = TForm1;
 constexpr int None = ControlLayout::NoTabStop;
 
+// The topic selectors are captioned as the topic table names the topics.
+constexpr std::string_view Caption(TopicId topic) { return TopicOf(topic).Caption; }
+
 constexpr ControlLayout Layout[] = {
     // member, name, on the panel, left, top, width, height, text, font pixels, bold, tab order,
     // checked, enabled
@@ -35,18 +38,18 @@ constexpr ControlLayout Layout[] = {
     {&F::BvalaszM, "BvalaszM", false, 57, 200, 608, 75, "BvalaszM", 13, false, 2, false, true},
     {&F::CvalaszM, "CvalaszM", false, 57, 281, 608, 75, "CvalaszM", 13, false, 3, false, true},
     {&F::DvalaszM, "DvalaszM", false, 57, 363, 608, 75, "DvalaszM", 13, false, 4, false, true},
-    {&F::RadioButton1, "RadioButton1", false, 102, 441, 113, 17, "M1.1 Hardver", 13, false, 5,
-     false, true},
-    {&F::RadioButton2, "RadioButton2", false, 102, 473, 113, 17, "M1.2 Szoftver", 13, false, 6,
-     false, true},
-    {&F::RadioButton3, "RadioButton3", false, 102, 511, 180, 17, "M1.3 Információs hálózatok"_w1250,
-     13, false, 7, false, true},
-    {&F::RadioButton4, "RadioButton4", false, 352, 441, 209, 17, "M1.4 Az IKT a mindennapokban", 13,
-     false, 8, false, true},
-    {&F::RadioButton5, "RadioButton5", false, 352, 473, 113, 17, "M1.5 Biztonság"_w1250, 13, false,
+    {&F::RadioButton1, "RadioButton1", false, 102, 441, 113, 17, Caption(TopicId::M1_1), 13, false,
+     5, false, true},
+    {&F::RadioButton2, "RadioButton2", false, 102, 473, 113, 17, Caption(TopicId::M1_2), 13, false,
+     6, false, true},
+    {&F::RadioButton3, "RadioButton3", false, 102, 511, 180, 17, Caption(TopicId::M1_3), 13, false,
+     7, false, true},
+    {&F::RadioButton4, "RadioButton4", false, 352, 441, 209, 17, Caption(TopicId::M1_4), 13, false,
+     8, false, true},
+    {&F::RadioButton5, "RadioButton5", false, 352, 473, 113, 17, Caption(TopicId::M1_5), 13, false,
      9, false, true},
-    {&F::RadioButton6, "RadioButton6", false, 352, 512, 210, 17,
-     "M1.6 A szerzői jog és a törvény"_w1250, 13, false, 10, false, true},
+    {&F::RadioButton6, "RadioButton6", false, 352, 512, 210, 17, Caption(TopicId::M1_6), 13, false,
+     10, false, true},
     {&F::CheckA, "CheckA", false, 19, 143, 21, 10, "", 13, false, 11, false, true},
     {&F::CheckB, "CheckB", false, 19, 218, 17, 17, "", 13, false, 12, false, true},
     {&F::CheckC, "CheckC", false, 19, 302, 17, 17, "", 13, false, 13, false, true},
@@ -60,7 +63,8 @@ constexpr ControlLayout Layout[] = {
     {&F::RadioButton7, "RadioButton7", true, 16, 48, 73, 17, "Véletlen"_w1250, 13, false, 0, false,
      true},
     {&F::RadioButton8, "RadioButton8", true, 16, 9, 65, 17, "Sorban", 13, false, 1, true, true},
-    {&F::RadioButton9, "RadioButton9", false, 530, 473, 82, 17, "mind", 13, false, 20, true, true},
+    {&F::RadioButton9, "RadioButton9", false, 530, 473, 82, 17, Caption(TopicId::All), 13, false,
+     20, true, true},
 };
 
 void SetText(forms::TLabel& label, std::string_view text) { label.SetCaption(text); }
