@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -145,8 +146,11 @@ TEST(Timer, SwitchingOnARunningTimerDoesNotRestartIt) {
     timer.SetEnabled(false);
     timer.SetEnabled(false);
     EXPECT_FALSE(timer.Enabled());
+    QElapsedTimer since;
+    since.start();
     timer.SetEnabled(true);
-    EXPECT_GT(timer.RemainingTime(), 900) << "a stopped timer starts a full interval";
+    EXPECT_GE(timer.RemainingTime(), 1000 - since.elapsed() - 20)
+        << "a stopped timer starts a full interval";
 }
 
 TEST(ErrorReport, AnErrorInAClickHandlerShowsTheBoxAndTheProgramGoesOn) {
