@@ -6,7 +6,8 @@
 namespace ikt::forms {
 
 TTimer::TTimer(QObject* parent) : QObject(parent) {
-    timer_.setTimerType(Qt::CoarseTimer);
+    // Precise, so that a tick comes a full interval after switching on, not up to 5 % early.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, [this] { RunEventHandler(OnTimer); });
 }

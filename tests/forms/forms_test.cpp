@@ -149,7 +149,7 @@ TEST(Timer, SwitchingOnARunningTimerDoesNotRestartIt) {
     QElapsedTimer since;
     since.start();
     timer.SetEnabled(true);
-    EXPECT_GE(timer.RemainingTime(), 1000 - since.elapsed() - 20)
+    EXPECT_GE(timer.RemainingTime(), 1000 - since.elapsed() - 2)
         << "a stopped timer starts a full interval";
 }
 
