@@ -1,9 +1,5 @@
 #include "ui/ZELK_IT.h"
 
-#include <algorithm>
-#include <variant>
-#include <vector>
-
 #include "engine/question_content.h"
 #include "forms/fonts.h"
 #include "runtime/cp1250.h"

@@ -8,6 +8,7 @@ pixel. A failure saves a screenshot under the build tree and prints its path.
     quiz_e2e.py --binary ikt-kviz --bank-export bank-export --failures DIR TEST
 """
 import argparse
+import json
 import os
 import signal
 import subprocess
@@ -43,8 +44,8 @@ def centre(rect, origin=MAIN_ORIGIN):
 
 
 class Session:
-    """A private X server (and, if asked, a session bus for the accessibility tree) with the
-    program running on it, possibly under libfaketime."""
+    """A private X server and session bus with the program running on it, possibly under
+    libfaketime and with its accessibility tree on the bus."""
 
     def __init__(self, args, speed=None, accessibility=False):
         self.args = args
@@ -283,7 +284,6 @@ def test_notice_cycle(session):
         check(3 < took < 15, "the notice came back after %.1f real seconds" % took)
         time.sleep(1)
         check(len(session.windows()) == 2, "the notice closed by itself")
-        notice = next(w for w, t in session.windows() if t != MAIN_TITLE)
         session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
         session.wait_for(lambda: len(session.windows()) == 1, 5, "the notice to go")
 
@@ -314,12 +314,9 @@ for app in pyatspi.Registry.getDesktop(0):
         walk(app)
 print(json.dumps(found))
 '''
-    import json
     out = subprocess.run(["/usr/bin/python3", "-c", script], env=session.env,
                          capture_output=True, text=True, timeout=30).stdout
     found = json.loads(out or "{}")
-    if os.environ.get("IKT_E2E_DEBUG"):
-        print(json.dumps(found)[:3000])
     texts = {}
     for name, description in found.get("_labels", []):
         key = {"Eltelt perc": "Label10", "Eltelt másodperc": "Label6",
