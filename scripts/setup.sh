@@ -13,6 +13,12 @@ IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev libben
 # registers it itself) and the narrow face it falls back to where Tahoma is missing.
 IKT_FONT_PACKAGES=(fonts-wine fonts-liberation)
 
+# The toolkit's own texts (a memo's context menu, standard buttons) in Hungarian.
+IKT_TRANSLATION_PACKAGES=(qt6-translations-l10n)
+
+# The spelling check of the question bank: hunspell with the Hungarian dictionary.
+IKT_SPELLING_PACKAGES=(hunspell hunspell-hu)
+
 # The end-to-end tests: a private X server, real input events, screenshots, sped-up time, a
 # session bus with the accessibility bus, and Python's X and accessibility clients.
 IKT_E2E_PACKAGES=(xvfb xdotool imagemagick faketime dbus-x11 at-spi2-core python3-pyatspi
