@@ -1,4 +1,4 @@
-// The entry function. The command line is not used.
+// The entry function. The command line is not used: the toolkit gets only the program's name.
 
 #include <QIcon>
 #include <QImage>
@@ -27,7 +27,7 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ikt::forms::TApplication application(argc, argv);
+    ikt::forms::TApplication application(argc > 0 ? argv[0] : nullptr);
     application.setWindowIcon(ProgramIcon());
     ikt::forms::RegisterTahoma();
     return ikt::RunProgram(application, ikt::Form1, ikt::Form2);

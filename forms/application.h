@@ -26,9 +26,13 @@ QString TitleFromProgramFile(const QString& path);
 
 // The application object: creates the forms, runs the message loop and reports every error that
 // escapes an event handler in a message box, after which the program goes on.
+//
+// The toolkit is given the program's name and nothing else of its command line, so that its
+// own options (-geometry, -reverse, -platform and the rest) change nothing. Where it finds no
+// display to show the windows on, the process ends with one line on standard error and status 1.
 class TApplication : public QApplication {
 public:
-    TApplication(int& argc, char** argv);
+    explicit TApplication(const char* programName);
     ~TApplication() override;
 
     void Initialize();
@@ -62,14 +66,20 @@ public:
 
     TForm* MainForm() const { return mainForm_; }
     const QString& Title() const { return title_; }
+    // The form shown modally now, if any: every other form takes no input meanwhile.
+    TForm* ModalForm() const { return modalForm_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    friend class TForm;
+
     void AddForm(TForm* form);
     void ShowErrorBox(const QString& caption, const QString& text);
+    bool BlockedByModalForm(QObject* receiver, const QEvent* event) const;
 
     TForm* mainForm_ = nullptr;
+    TForm* modalForm_ = nullptr;
     std::vector<TForm*> forms_;  // in creation order; destroyed in reverse
     QString title_;
 };

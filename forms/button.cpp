@@ -1,6 +1,11 @@
 #include "forms/button.h"
 
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include "forms/application.h"
+#include "forms/fonts.h"
 #include "forms/text.h"
 
 namespace ikt::forms {
@@ -12,5 +17,38 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void TButton::SetCaption(std::string_view text) { setText(FromWindows1250(text)); }
+
+// Enter, from the main keys or the keypad, presses the button that has the focus.
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// The style's own drawing, with a bold caption drawn twice where the face needs it.
+void TButton::paintEvent(QPaintEvent* event) {
+    if (!DrawsBoldTwice(font())) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+    caption.rect.translate(1, 0);
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
 
 }  // namespace ikt::forms

@@ -6,7 +6,8 @@
 
 namespace ikt::forms {
 
-// A push button that is never a default button; OnClick runs on every press.
+// A push button that is never a default button; OnClick runs on every press, by the mouse, by
+// Space, or by Enter while the button has the focus.
 class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent);
@@ -14,6 +15,10 @@ public:
     void SetCaption(std::string_view text);
 
     std::function<void()> OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace ikt::forms

@@ -11,6 +11,10 @@ public:
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
+
+protected:
+    // The whole laid-out rectangle takes clicks, its edges included.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 }  // namespace ikt::forms

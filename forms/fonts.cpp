@@ -53,4 +53,8 @@ QFont UiFont(int pixelSize, bool bold) {
     return font;
 }
 
+bool DrawsBoldTwice(const QFont& font) {
+    return font.bold() && tahomaRegistered && font.family() == QStringLiteral("Tahoma");
+}
+
 }  // namespace ikt::forms

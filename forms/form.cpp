@@ -1,7 +1,10 @@
 #include "forms/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPointer>
+#include <utility>
 
 #include "forms/application.h"
 #include "forms/deferred.h"
@@ -21,15 +24,28 @@ void TForm::SetCaption(std::string_view text) { setWindowTitle(FromWindows1250(t
 
 void TForm::SetColor(TColor color) { SetPaletteColor(*this, QPalette::Window, color); }
 
+// When the form closes, the window that was active before it is active again, as the platform
+// does for the owner of a dialog.
 void TForm::ShowModal() {
+    QPointer<QWidget> before = QApplication::activeWindow();
     QEventLoop loop;
     modalLoop_ = &loop;
+    TForm* outer = nullptr;
+    if (Application != nullptr) {
+        outer = std::exchange(Application->modalForm_, this);
+    }
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
     raise();
     loop.exec();
     modalLoop_ = nullptr;
+    if (Application != nullptr) {
+        Application->modalForm_ = outer;
+    }
+    if (before != nullptr && before != this && before->isVisible()) {
+        before->activateWindow();
+    }
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -20,6 +20,9 @@ public:
     void SetCaption(std::string_view text);
     void SetColor(TColor color);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // Sizes the label to its text.
     void Apply() override;

@@ -47,7 +47,7 @@ class Session:
     """A private X server and session bus with the program running on it, possibly under
     libfaketime and with its accessibility tree on the bus."""
 
-    def __init__(self, args, speed=None, accessibility=False):
+    def __init__(self, args, speed=None, accessibility=False, program_args=()):
         self.args = args
         self.tmp = tempfile.mkdtemp(prefix="ikt-e2e-")
         read_end, write_end = os.pipe()
@@ -79,7 +79,7 @@ class Session:
             self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.x = xdisplay.Display(self.env["DISPLAY"])
         self.root = self.x.screen().root
-        command = [args.binary]
+        command = [args.binary] + list(program_args)
         if speed:
             command = ["faketime", "-f", "+0 x%d" % speed] + command
             # A sanitizer build wants its runtime loaded first; libfaketime is preloaded before it.
@@ -137,6 +137,11 @@ class Session:
         return sum(p == colour for p in pixels) / len(pixels)
 
     # --- the user's side --------------------------------------------------------------------
+    def keys(self, *names):
+        """Real key presses, to whichever window has the focus."""
+        subprocess.run(["xdotool", "key", "--delay", "40"] + list(names), env=self.env, check=True)
+        time.sleep(0.15)
+
     def click(self, x, y):
         """A real click, then the pointer moves off the window so that no hover shows."""
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1",
@@ -286,6 +291,11 @@ def test_notice_cycle(session):
         check(len(session.windows()) == 2, "the notice closed by itself")
         session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
         session.wait_for(lambda: len(session.windows()) == 1, 5, "the notice to go")
+    # The main window is active again: the keyboard reaches it without a click.
+    start_face = session.region(START_BUTTON)
+    session.keys(*(["Tab"] * 9), "Return")  # from the question memo to START
+    check(session.region(START_BUTTON) != start_face,
+          "the keyboard does not reach the main window after a notice")
 
 
 def accessible_texts(session):
@@ -346,6 +356,132 @@ def test_screen_reader(session):
     check(texts["a) válasz"][1] == expected, "answer a) is described %r" % texts["a) válasz"][1])
 
 
+def accessible_buttons(session):
+    """What the accessibility bus says of the tick boxes, radio buttons and push buttons:
+    name -> {"checked": bool, "focused": bool}."""
+    script = r"""
+import json, pyatspi
+found = {}
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    try:
+        if node.getRoleName() in ("radio button", "check box", "push button"):
+            states = node.getState()
+            found[node.name] = {"checked": states.contains(pyatspi.STATE_CHECKED),
+                                "focused": states.contains(pyatspi.STATE_FOCUSED)}
+    except Exception:
+        pass
+    for i in range(node.childCount):
+        walk(node.getChildAtIndex(i), depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "ikt-kviz":
+        walk(app)
+print(json.dumps(found))
+"""
+    out = subprocess.run(["/usr/bin/python3", "-c", script], env=session.env,
+                         capture_output=True, text=True, timeout=30).stdout
+    return json.loads(out or "{}")
+
+
+TOPICS = ["M1.1 Hardver", "M1.2 Szoftver", "M1.3 Információs hálózatok",
+          "M1.4 Az IKT a mindennapokban", "M1.5 Biztonság", "M1.6 A szerzői jog és a törvény",
+          "mind"]
+TOPIC_RECTS = {"M1.2 Szoftver": (102, 473, 113, 17), "mind": (530, 473, 82, 17)}
+
+
+def checked_selectors(session):
+    states = session.wait_for(lambda: (lambda b: b if "mind" in b else None)(
+        accessible_buttons(session)), 20, "the accessibility tree")
+    return ([name for name in TOPICS if states[name]["checked"]],
+            [name for name in ("Sorban", "Véletlen") if states[name]["checked"]], states)
+
+
+def test_radio_groups(session):
+    """Real clicks right of the captions and the arrow keys: each group keeps exactly one
+    selector checked, a checked selector clicked again stays checked, and the arrows never
+    leave a group."""
+    session.dismiss_first_notice()
+    steps = [("click", "M1.2 Szoftver", ["M1.2 Szoftver"]),
+             ("click", "mind", ["mind"]),
+             ("click", "mind", ["mind"]),
+             ("key", "Right", ["M1.1 Hardver"]),
+             ("key", "Up", ["mind"]),
+             ("key", "Down", ["M1.1 Hardver"]),
+             ("key", "Left", ["mind"])]
+    for kind, what, expected in steps:
+        if kind == "click":
+            x, y, w, h = TOPIC_RECTS[what]
+            session.click(MAIN_ORIGIN[0] + x + w - 4, MAIN_ORIGIN[1] + y + h // 2)
+        else:
+            session.keys(what)
+        topics, order, states = checked_selectors(session)
+        check(topics == expected, "after %s %s the topics checked are %r" % (kind, what, topics))
+        check(order == ["Sorban"], "after %s %s the order checked is %r" % (kind, what, order))
+        if kind == "key":
+            check(states[expected[0]]["focused"], "the focus did not follow %s" % what)
+    session.keys("shift+Tab")
+    topics, order, states = checked_selectors(session)
+    check(states["Sorban"]["focused"], "Shift+Tab from the topics did not reach Sorban")
+    session.keys("Down")
+    topics, order, states = checked_selectors(session)
+    check(order == ["Véletlen"] and topics == ["mind"],
+          "Down in the panel left %r and %r checked" % (order, topics))
+
+
+def test_keyboard_only(session):
+    """The notice is dismissed by Tab and Enter, and START is pressed by Tab and Enter."""
+    session.wait_for(lambda: len(session.windows()) == 1, 10, "the notice")
+    session.keys("Return")
+    time.sleep(0.3)
+    check(len(session.windows()) == 1 and session.main_window() is None,
+          "Enter in the notice's memo dismissed it")
+    session.keys("Tab", "Return")
+    session.wait_for(session.main_window, 10, "the main window after Enter on OK")
+    time.sleep(0.3)
+    session.keys(*(["Tab"] * 9), "Return")  # from the question memo to START
+    texts = session.wait_for(lambda: (lambda t: t if t.get("Label4") == "1" else None)(
+        accessible_texts(session)), 20, "START pressed from the keyboard")
+    check(texts.get("Label3") == "1", "question %r after START" % texts.get("Label3"))
+
+
+def test_command_line(session):
+    """The toolkit's own options on the command line change nothing."""
+    session.wait_for(lambda: len(session.windows()) == 1, 10, "the notice on the X server")
+    notice = session.windows()[0][0]
+    geometry = notice.get_geometry()
+    origin = notice.translate_coords(session.root, 0, 0)
+    check((-origin.x, -origin.y, geometry.width, geometry.height) == NOTICE_ORIGIN + (440, 144),
+          "the notice stands at %r" % ((-origin.x, -origin.y, geometry.width, geometry.height),))
+    session.dismiss_first_notice()
+    indicator = session.share((530, 475, 16, 13), SKY_BLUE)
+    right_end = session.share((596, 473, 16, 17), SKY_BLUE)
+    check(indicator < 0.9 and right_end == 1.0,
+          "the radio buttons are mirrored (%.2f, %.2f)" % (indicator, right_end))
+
+
+def test_no_display(args):
+    """Without a display the program says so in one line and ends with status 1."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    run = subprocess.run([args.binary], env=env, capture_output=True, text=True, timeout=30)
+    lines = run.stderr.splitlines()
+    check(run.returncode == 1, "exit status %d" % run.returncode)
+    check(len(lines) == 1 and "DISPLAY" in lines[0] and "WAYLAND_DISPLAY" in lines[0],
+          "standard error: %r" % run.stderr)
+
+
+def test_display_lost(session):
+    """When the X server goes away the program ends with status 1, not by a signal."""
+    session.dismiss_first_notice()
+    session.xvfb.terminate()
+    try:
+        code = session.program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program outlived its display")
+    check(code == 1, "exit status %d" % code)
+
+
 TESTS = {
     "notice_first": (test_notice_first, {}),
     "evaluate_colours": (test_evaluate_colours, {}),
@@ -353,6 +489,13 @@ TESTS = {
     "clock_limit": (test_clock_limit, {"speed": 100, "accessibility": True}),
     "notice_cycle": (test_notice_cycle, {"speed": 100}),
     "screen_reader": (test_screen_reader, {"accessibility": True}),
+    "radio_groups": (test_radio_groups, {"accessibility": True}),
+    "keyboard_only": (test_keyboard_only, {"accessibility": True}),
+    "command_line": (test_command_line,
+                     {"program_args": ["-geometry", "300x200+5+5", "-reverse",
+                                       "-platform", "offscreen"]}),
+    "no_display": (test_no_display, None),
+    "display_lost": (test_display_lost, {}),
 }
 
 
@@ -364,6 +507,14 @@ def main():
     parser.add_argument("test", choices=sorted(TESTS))
     args = parser.parse_args()
     test, options = TESTS[args.test]
+    if options is None:  # a test of the program without a display of its own
+        try:
+            test(args)
+        except Failure as failure:
+            print("FAILED %s: %s" % (args.test, failure))
+            return 1
+        print("passed", args.test)
+        return 0
     session = Session(args, **options)
     try:
         test(session)

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testing::InitGoogleTest(&argc, argv);
-    ikt::forms::TApplication app(argc, argv);
+    ikt::forms::TApplication app(argv[0]);
     // A test can ask for the face the layer falls back to where Tahoma is missing.
     if (!qEnvironmentVariableIsSet("IKT_TEST_WITHOUT_TAHOMA")) {
         ikt::forms::RegisterTahoma();

@@ -101,20 +101,29 @@ TEST_F(Notice, ResetsAndTopicChangesLeaveTheCountdownAlone) {
     EXPECT_GT(after, before - 1000);
 }
 
-TEST_F(Notice, EnterInTheMemoDoesNotDismissTabThenSpaceOnOkDoes) {
+// Enter in the memo leaves the notice open; Tab moves to OK, where Space, Enter or the keypad's
+// Enter presses it.
+TEST_F(Notice, EnterInTheMemoDoesNotDismissTabThenSpaceOrEnterOnOkDoes) {
     Start();
-    bool openAfterEnter = false;
-    WhileNoticeIsOpen([&] {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
-        Form2->Memo1->setFocus();
-        QTest::keyClick(Form2->Memo1, Qt::Key_Return);
-        QTest::keyClick(Form2->Memo1, Qt::Key_Enter);
-        openAfterEnter = Form2->isVisible();
-        QTest::keyClick(Form2->Memo1, Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    });
-    EXPECT_TRUE(openAfterEnter);
-    EXPECT_FALSE(Form2->isVisible());
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& [key, modifiers] : presses) {
+        bool openAfterEnter = false;
+        WhileNoticeIsOpen([&, key = key, modifiers = modifiers] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+            Form2->Memo1->setFocus();
+            QTest::keyClick(Form2->Memo1, Qt::Key_Return);
+            QTest::keyClick(Form2->Memo1, Qt::Key_Enter, Qt::KeypadModifier);
+            openAfterEnter = Form2->isVisible();
+            QTest::keyClick(Form2->Memo1, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        });
+        EXPECT_TRUE(openAfterEnter) << key;
+        EXPECT_FALSE(Form2->isVisible()) << key;
+    }
 }
 
 TEST_F(Notice, TheClockKeepsTickingBehindIt) {

@@ -6,6 +6,7 @@
 #include "tests/support/environment.h"
 #include "tests/support/message_boxes.h"
 #include "tests/ui/program_fixture.h"
+#include "tests/ui/window_rules.h"
 
 namespace ikt::testing {
 namespace {
@@ -38,7 +39,7 @@ protected:
         if (Form1->Button1->isVisible() && !Form1->Button1->isEnabled()) {
             return "Evaluate visible but disabled";
         }
-        return "";
+        return BrokenGroupRule();
     }
 };
 
@@ -53,14 +54,17 @@ TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
         Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3, Form1->RadioButton4,
         Form1->RadioButton5, Form1->RadioButton6, Form1->RadioButton7, Form1->RadioButton8,
         Form1->RadioButton9, Form1->KerdesM,      Form1->AvalaszM,     Form1->Label3};
-    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return,
-                            Qt::Key_Up,  Qt::Key_Down,  Qt::Key_Backtab};
+    const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Up,
+                            Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Backtab};
     for (long event = 1; event <= events; ++event) {
         int pick = std::uniform_int_distribution<int>(0, 99)(choose);
         if (pick < 60) {
             QWidget* target = targets[choose() % std::size(targets)];
-            // A click lands on whatever lies at that point, as a real one would.
-            QPoint point = target->mapTo(Form1, target->rect().center());
+            // A click anywhere in the control's rectangle lands on whatever lies at that
+            // point, as a real one would.
+            QPoint inside(std::uniform_int_distribution<int>(0, target->width() - 1)(choose),
+                          std::uniform_int_distribution<int>(0, target->height() - 1)(choose));
+            QPoint point = target->mapTo(Form1, inside);
             if (QWidget* hit = Form1->childAt(point)) {
                 QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(Form1, point));
             }
