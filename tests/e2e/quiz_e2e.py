@@ -298,23 +298,24 @@ def test_notice_cycle(session):
           "the keyboard does not reach the main window after a notice")
 
 
-def accessible_texts(session):
-    """What a screen reader finds through the accessibility bus: object name -> name, plus the
-    question's text and the answer memos' descriptions."""
+def accessible_nodes(session):
+    """Every node of the program's accessibility tree, as a screen reader finds it through the
+    bus: role, name, description, checked, focused, and the text of the memos."""
     script = r'''
 import json, pyatspi
-found = {}
+found = []
 def walk(node, depth=0):
     if node is None or depth > 12:
         return
     try:
         role = node.getRoleName()
-        found.setdefault("_all", []).append([role, node.name, node.description])
-        if role == "label":
-            found.setdefault("_labels", []).append([node.name, node.description])
+        states = node.getState()
+        text = None
         if node.name in ("Kérdés", "a) válasz", "b) válasz", "c) válasz", "d) válasz"):
-            text = node.queryText()
-            found[node.name] = [text.getText(0, -1), node.description]
+            text = node.queryText().getText(0, -1)
+        found.append({"role": role, "name": node.name, "description": node.description,
+                      "checked": states.contains(pyatspi.STATE_CHECKED),
+                      "focused": states.contains(pyatspi.STATE_FOCUSED), "text": text})
     except Exception:
         pass
     for i in range(node.childCount):
@@ -326,17 +327,24 @@ print(json.dumps(found))
 '''
     out = subprocess.run(["/usr/bin/python3", "-c", script], env=session.env,
                          capture_output=True, text=True, timeout=30).stdout
-    found = json.loads(out or "{}")
+    return json.loads(out or "[]")
+
+
+def accessible_texts(session):
+    """What a screen reader reads: the value labels by what they mean, the clock's caption, and
+    the question's and answers' texts with their descriptions."""
     texts = {}
-    for name, description in found.get("_labels", []):
-        key = {"Eltelt perc": "Label10", "Eltelt másodperc": "Label6",
-               "Kérdések száma": "Label4", "Helyes válaszok száma": "Label2",
-               "A kérdés sorszáma": "Label3"}.get(description)
-        if key:
-            texts[key] = name
-        if name in ("Eltelt idő", "Letelt az idő"):
-            texts["Label8"] = name
-    texts.update({k: v for k, v in found.items() if not k.startswith("_")})
+    for node in accessible_nodes(session):
+        if node["role"] == "label":
+            key = {"Eltelt perc": "Label10", "Eltelt másodperc": "Label6",
+                   "Kérdések száma": "Label4", "Helyes válaszok száma": "Label2",
+                   "A kérdés sorszáma": "Label3"}.get(node["description"])
+            if key:
+                texts[key] = node["name"]
+            if node["name"] in ("Eltelt idő", "Letelt az idő"):
+                texts["Label8"] = node["name"]
+        if node["text"] is not None:
+            texts[node["name"]] = [node["text"], node["description"]]
     return texts
 
 
@@ -357,31 +365,9 @@ def test_screen_reader(session):
 
 
 def accessible_buttons(session):
-    """What the accessibility bus says of the tick boxes, radio buttons and push buttons:
-    name -> {"checked": bool, "focused": bool}."""
-    script = r"""
-import json, pyatspi
-found = {}
-def walk(node, depth=0):
-    if node is None or depth > 12:
-        return
-    try:
-        if node.getRoleName() in ("radio button", "check box", "push button"):
-            states = node.getState()
-            found[node.name] = {"checked": states.contains(pyatspi.STATE_CHECKED),
-                                "focused": states.contains(pyatspi.STATE_FOCUSED)}
-    except Exception:
-        pass
-    for i in range(node.childCount):
-        walk(node.getChildAtIndex(i), depth + 1)
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "ikt-kviz":
-        walk(app)
-print(json.dumps(found))
-"""
-    out = subprocess.run(["/usr/bin/python3", "-c", script], env=session.env,
-                         capture_output=True, text=True, timeout=30).stdout
-    return json.loads(out or "{}")
+    """The tick boxes, radio buttons and push buttons: name -> {"checked", "focused"}."""
+    return {node["name"]: node for node in accessible_nodes(session)
+            if node["role"] in ("radio button", "check box", "push button")}
 
 
 TOPICS = ["M1.1 Hardver", "M1.2 Szoftver", "M1.3 Információs hálózatok",
