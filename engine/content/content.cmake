@@ -7,10 +7,19 @@ foreach(topic m1_1 m1_2 m1_3 m1_4 m1_5 m1_6)
 endforeach()
 set(IKT_CONTENT_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/question_content.cpp)
 
+# bank-compile runs on this machine: in a cross build, the one built for it (cmake/host_tools.cmake).
+if(CMAKE_CROSSCOMPILING)
+  set(bank_compile ${IKT_HOST_BANK_COMPILE})
+  set(bank_compile_depends host_tools ${IKT_HOST_BANK_COMPILE})
+else()
+  set(bank_compile bank-compile)
+  set(bank_compile_depends bank-compile)
+endif()
+
 add_custom_command(
   OUTPUT ${IKT_CONTENT_SOURCE}
-  COMMAND bank-compile --output ${IKT_CONTENT_SOURCE} ${IKT_TOPIC_FILES}
-  DEPENDS bank-compile ${IKT_TOPIC_FILES}
+  COMMAND ${bank_compile} --output ${IKT_CONTENT_SOURCE} ${IKT_TOPIC_FILES}
+  DEPENDS ${bank_compile_depends} ${IKT_TOPIC_FILES}
   COMMENT "Checking and compiling the question bank"
   VERBATIM)
 

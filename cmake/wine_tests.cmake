@@ -1,0 +1,31 @@
+# Running the cross-built tests under Wine, in the prefix IKT_WINEPREFIX of the toolchain file.
+find_program(IKT_WINEBOOT wineboot)
+find_program(IKT_WINESERVER wineserver)
+if(NOT IKT_WINEBOOT OR NOT IKT_WINESERVER OR NOT DEFINED IKT_WINEPREFIX)
+  message(FATAL_ERROR "The tests run under Wine: install Debian's wine and wine64 packages and "
+                      "configure with cmake/mingw-w64-x86_64.cmake as the toolchain file")
+endif()
+
+# The prefix is made fresh by the build: ctest asks each test program for its cases before any
+# test could set it up, and a prefix made on first use would be made by several programs at once.
+# The registry is written when the Wine server ends, so the build waits for that.
+set(stamp ${IKT_WINEPREFIX}/system.reg)
+add_custom_command(
+  OUTPUT ${stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${IKT_WINEPREFIX}
+  COMMAND env ${IKT_WINE_ENVIRONMENT} ${IKT_WINEBOOT} -i
+  COMMAND env ${IKT_WINE_ENVIRONMENT} ${IKT_WINESERVER} -w
+  COMMENT "Making the Wine prefix the tests run in"
+  VERBATIM)
+add_custom_target(wine_prefix ALL DEPENDS ${stamp})
+
+# One Wine server for the whole run, the fixture "wine" (see cmake/wine_session.cmake): without
+# it each test would start Wine's system processes anew and wait for them to end.
+foreach(action start stop)
+  add_test(NAME wine_session_${action}
+           COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DWINEBOOT=${IKT_WINEBOOT}
+                   -DWINESERVER=${IKT_WINESERVER} -P ${CMAKE_CURRENT_LIST_DIR}/wine_session.cmake)
+  set_tests_properties(wine_session_${action} PROPERTIES ENVIRONMENT "${IKT_WINE_ENVIRONMENT}")
+endforeach()
+set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine)
