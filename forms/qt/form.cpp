@@ -97,7 +97,8 @@ void Form::closeEvent(QCloseEvent* event) {
 
 }  // namespace native
 
-TForm::TForm() : TWinControl(nullptr, native::Ptr<native::Control>(new native::Form(*this)), clBtnFace) {}
+TForm::TForm()
+    : TWinControl(nullptr, native::Ptr<native::Control>(new native::Form(*this)), clBtnFace) {}
 
 TForm::~TForm() = default;
 

@@ -37,8 +37,9 @@ void Label::paintEvent(QPaintEvent* event) {
 }  // namespace native
 
 TLabel::TLabel(TWinControl* parent)
-    : TControl(parent, native::Ptr<native::Control>(
-                           new native::Label(*this, &parent->Native().Widget()))) {}
+    : TControl(parent,
+               native::Ptr<native::Control>(new native::Label(*this, &parent->Native().Widget()))) {
+}
 
 void TLabel::SetCaption(std::string_view text) {
     caption_ = text;

@@ -17,15 +17,13 @@ Memo::Memo(TMemo& owner, QWidget* parent) : QPlainTextEdit(parent), Control(owne
 }
 
 // While its window is not on screen the memo only keeps its lines; it lays them out when shown.
-void Memo::Apply() {
-    setPlainText(FromWindows1250(static_cast<TMemo&>(Owner()).Lines()));
-}
+void Memo::Apply() { setPlainText(FromWindows1250(static_cast<TMemo&>(Owner()).Lines())); }
 
 }  // namespace native
 
 TMemo::TMemo(TWinControl* parent)
-    : TControl(parent, native::Ptr<native::Control>(
-                           new native::Memo(*this, &parent->Native().Widget()))) {
+    : TControl(parent,
+               native::Ptr<native::Control>(new native::Memo(*this, &parent->Native().Widget()))) {
     SetColor(clWindow);
 }
 

@@ -14,9 +14,10 @@ Panel::Panel(TPanel& owner, QWidget* parent) : QFrame(parent), Control(owner) {
 }  // namespace native
 
 TPanel::TPanel(TWinControl* parent)
-    : TWinControl(parent,
-                  native::Ptr<native::Control>(new native::Panel(*this, &parent->Native().Widget())),
-                  clBtnFace) {
+    : TWinControl(
+          parent,
+          native::Ptr<native::Control>(new native::Panel(*this, &parent->Native().Widget())),
+          clBtnFace) {
     SetColor(clBtnFace);
 }
 
