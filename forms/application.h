@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QApplication>
 #include <exception>
 #include <functional>
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "forms/native.h"
 
 namespace ikt {
 class Exception;
@@ -21,21 +23,23 @@ class TForm;
 std::string MessageBoxText(std::string message);
 
 // The application's default title: the program file's name without folder and extension, every
-// letter after the first in lower case.
-QString TitleFromProgramFile(const QString& path);
+// letter after the first in lower case. UTF-8, as file names are.
+std::string TitleFromProgramFile(std::string_view path);
 
 // The application object: creates the forms, runs the message loop and reports every error that
 // escapes an event handler in a message box, after which the program goes on.
 //
 // The toolkit is given the program's name and nothing else of its command line, so that its
-// own options (-geometry, -reverse, -platform and the rest) change nothing. Where it finds no
-// display to show the windows on, the process ends with one line on standard error and status 1.
-class TApplication : public QApplication {
+// own options change nothing. Where there is no display to show the windows on, the process
+// ends with one line on standard error and status 1.
+class TApplication {
 public:
     explicit TApplication(const char* programName);
-    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+    ~TApplication();
 
-    void Initialize();
+    void Initialize() {}
 
     // Builds a form. `reference` refers to the form's storage before the form is built, so it
     // already refers to the form while the layout is built and OnCreate runs. The first form
@@ -55,33 +59,40 @@ public:
         AddForm(reference);
     }
 
-    // Shows the main form and runs the message loop until the main form is closed.
+    // Shows the main form, active, and runs the message loop until the main form is closed.
     void Run();
-    void Terminate() { quit(); }
+    void Terminate();
+    // Handles the events that are waiting, then returns.
+    void ProcessMessages();
 
     // The error box: the title, the message by MessageBoxText, the stop icon and an OK button.
     void ShowException(const Exception& error);
     // What happens to an error that escapes an event handler.
     void HandleException(std::exception_ptr error);
 
+    // One picture of the program's icon, square, 8-bit RGBA rows, for a back end that takes its
+    // windows' icon at run time.
+    void AddIconPicture(int side, const unsigned char* rgba);
+
     TForm* MainForm() const { return mainForm_; }
-    const QString& Title() const { return title_; }
     // The form shown modally now, if any: every other form takes no input meanwhile.
     TForm* ModalForm() const { return modalForm_; }
+    const std::string& Title() const { return title_; }
 
-    bool notify(QObject* receiver, QEvent* event) override;
+    native::Application& Native() const { return *native_; }
 
 private:
     friend class TForm;
 
     void AddForm(TForm* form);
-    void ShowErrorBox(const QString& caption, const QString& text);
-    bool BlockedByModalForm(QObject* receiver, const QEvent* event) const;
+    // `text` is Windows-1250; `caption` UTF-8.
+    void ShowErrorBox(const std::string& caption, const std::string& text);
 
+    native::Ptr<native::Application> native_;
     TForm* mainForm_ = nullptr;
     TForm* modalForm_ = nullptr;
     std::vector<TForm*> forms_;  // in creation order; destroyed in reverse
-    QString title_;
+    std::string title_;
 };
 
 // The one application object, set while it exists.
@@ -89,7 +100,8 @@ extern TApplication* Application;
 
 // Runs an event handler of a control, form or timer. An error it raises is caught right there,
 // at the object that received the event, and reported by the application object, so that it
-// never unwinds through the toolkit's event delivery. Returns whether the handler ran to its end.
+// never unwinds through the toolkit's or the system's event delivery. Returns whether the
+// handler ran to its end.
 bool RunEventHandler(const std::function<void()>& handler);
 
 }  // namespace ikt::forms

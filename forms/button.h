@@ -1,24 +1,29 @@
 #pragma once
 
-#include <QPushButton>
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "forms/control.h"
 
 namespace ikt::forms {
 
 // A push button that is never a default button; OnClick runs on every press, by the mouse, by
 // Space, or by Enter while the button has the focus.
-class TButton : public QPushButton {
+class TButton : public TControl {
 public:
-    explicit TButton(QWidget* parent);
+    explicit TButton(TWinControl* parent);
 
     void SetCaption(std::string_view text);
+    const std::string& Caption() const { return caption_; }
+
+    // Presses the button as a click would.
+    void Click();
 
     std::function<void()> OnClick;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+private:
+    std::string caption_;
 };
 
 }  // namespace ikt::forms

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QCheckBox>
+#include "forms/control.h"
 
 namespace ikt::forms {
 
-// A tick box. It raises nothing of its own: its state is read when an operation needs it.
-class TCheckBox : public QCheckBox {
+// A tick box without a caption. It raises nothing of its own: its state is read when an
+// operation needs it. A click anywhere in its rectangle ticks or unticks it.
+class TCheckBox : public TControl {
 public:
-    explicit TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+    explicit TCheckBox(TWinControl* parent);
 
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
-
-protected:
-    // The whole laid-out rectangle takes clicks, its edges included.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool Checked() const;
+    // Raises nothing.
+    void SetChecked(bool checked);
 };
 
 }  // namespace ikt::forms

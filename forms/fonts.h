@@ -1,9 +1,24 @@
 #pragma once
 
-#include <QFont>
-#include <QString>
+#include <string>
+
+#include "forms/colors.h"
 
 namespace ikt::forms {
+
+// A control's font as the layout gives it: Tahoma at a character height in pixels, regular or
+// bold, and the colour of the text.
+struct TFont {
+    int PixelHeight = 11;
+    bool Bold = false;
+    TColor Color = clWindowText;
+
+    constexpr bool operator==(const TFont&) const = default;
+};
+
+constexpr TFont UiFont(int pixelHeight, bool bold = false) {
+    return TFont{pixelHeight, bold, clWindowText};
+}
 
 // Makes the Tahoma face usable where the system keeps it outside the font folders it scans
 // (on Debian, fonts-wine installs it under /usr/share/wine/fonts). Call once, after the
@@ -12,15 +27,6 @@ bool RegisterTahoma();
 
 // The face every control uses: Tahoma, or where it is missing a face narrow enough that each
 // caption still fits the size laid out for Tahoma.
-QString UiFamily();
-
-// The layout's font: Tahoma at a character height in pixels.
-QFont UiFont(int pixelSize, bool bold = false);
-
-// Whether a caption in `font` is drawn a second time one pixel to the right. The Tahoma Bold
-// that Debian ships puts down no more ink than its regular face at the layout's sizes; drawn
-// twice it looks as bold as it is meant to, and keeps its own widths. The ink of the last
-// letter stays inside the advance, so a caption still fits the width it was laid out in.
-bool DrawsBoldTwice(const QFont& font);
+std::string UiFamily();
 
 }  // namespace ikt::forms

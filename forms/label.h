@@ -1,31 +1,28 @@
 #pragma once
 
-#include <QLabel>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "forms/colors.h"
-#include "forms/deferred.h"
+#include "forms/control.h"
 
 namespace ikt::forms {
 
 // An opaque caption whose width follows its text, its left edge and its height fixed. Until a
-// colour is set it paints its parent's background.
-//
-// Measuring a text loads its font, which costs more than anything else in building a window;
-// so a label whose window is not on screen yet is measured when that window is shown.
-class TLabel : public QLabel, public Deferred {
+// colour is set it paints its parent's colour.
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TLabel(TWinControl* parent);
 
     void SetCaption(std::string_view text);
-    void SetColor(TColor color);
+    const std::string& Caption() const { return caption_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void SetColor(TColor color);
+    TColor Color() const;
 
 private:
-    // Sizes the label to its text.
-    void Apply() override;
+    std::string caption_;
+    std::optional<TColor> color_;
 };
 
 }  // namespace ikt::forms

@@ -1,36 +1,30 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <string>
 #include <string_view>
 
-#include "forms/colors.h"
-#include "forms/deferred.h"
+#include "forms/control.h"
 
 namespace ikt::forms {
 
-// A read-only, word-wrapping text box without scroll bars that still takes the focus in its tab
-// order. Plain text only: a question such as "Mit jelent a <b> jel?" shows as written.
-//
-// While its window is not on screen the memo only keeps its lines; it lays them out when shown.
-class TMemo : public QPlainTextEdit, public Deferred {
+// A read-only, word-wrapping text box without scroll bars, with a sunken border, that still
+// takes the focus in its tab order. Plain text only: a question such as "Mit jelent a <b> jel?"
+// shows as written.
+class TMemo : public TControl {
 public:
-    explicit TMemo(QWidget* parent);
+    explicit TMemo(TWinControl* parent);
 
     void ClearLines();
-    // Adds the Windows-1250 text at the end, followed by one line break.
+    // Adds the text at the end, followed by one line break.
     void AppendLine(std::string_view text);
+    // What the memo holds, each line followed by its line break.
+    const std::string& Lines() const { return lines_; }
+
     void SetColor(TColor color);
     TColor Color() const { return color_; }
-    void SetTextColor(TColor color);
-
-    // What the memo holds, line breaks included.
-    const QString& Lines() const { return lines_; }
 
 private:
-    // Shows the lines.
-    void Apply() override;
-
-    QString lines_;
+    std::string lines_;
     TColor color_ = clWindow;
 };
 

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QFrame>
-
-#include "forms/colors.h"
+#include "forms/control.h"
 
 namespace ikt::forms {
 
-// A raised panel one pixel deep, the parent of the controls laid out on it.
-class TPanel : public QFrame {
+// A panel with a raised bevel one pixel wide, in the button-face colour unless set otherwise:
+// the parent of the controls laid out on it, which form their own radio group and tab order.
+class TPanel : public TWinControl {
 public:
-    explicit TPanel(QWidget* parent);
-
-    void SetColor(TColor color);
+    explicit TPanel(TWinControl* parent);
 };
 
 }  // namespace ikt::forms

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QRadioButton>
 #include <functional>
+#include <string>
 #include <string_view>
 
-class QButtonGroup;
+#include "forms/control.h"
 
 namespace ikt::forms {
 
@@ -12,30 +12,23 @@ namespace ikt::forms {
 // only those: a panel's buttons form a group of their own). OnClick runs only when it becomes
 // checked, by mouse, keyboard or an assistive tool alike; choosing the checked one raises
 // nothing. Only the checked button of a group is a tab stop; the arrow keys move the choice
-// within the group, in creation order, round from the last to the first.
-class TRadioButton : public QRadioButton {
+// within the group, in creation order, round from the last to the first. A click anywhere in
+// its rectangle chooses it.
+class TRadioButton : public TControl {
 public:
-    explicit TRadioButton(QWidget* parent);
+    explicit TRadioButton(TWinControl* parent);
 
     void SetCaption(std::string_view text);
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
+    const std::string& Caption() const { return caption_; }
 
-    // The buttons of this one's group, in creation order.
-    QList<QAbstractButton*> Group() const;
+    bool Checked() const;
+    // Unchecks the group's other buttons; OnClick runs when this one becomes checked.
+    void SetChecked(bool checked);
 
     std::function<void()> OnClick;
 
-protected:
-    // The whole laid-out rectangle takes clicks, not only the indicator and caption.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void UpdateTabStop();
-    void MoveWithinGroup(int step);
-
-    QButtonGroup* group_;
+    std::string caption_;
 };
 
 }  // namespace ikt::forms

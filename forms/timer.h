@@ -1,37 +1,41 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
 #include <functional>
+
+#include "forms/native.h"
 
 namespace ikt::forms {
 
+class TWinControl;
+
 // A timer that is switched rather than restarted: switching on a running timer changes nothing,
 // switching on a stopped one puts the next tick a full interval later, switching off stops the
-// ticks at once. When the system supplies no timer, switching on throws EOutOfResources.
-class TTimer : public QObject {
+// ticks at once. When the system supplies no timer, switching on throws EOutOfResources. Its
+// owner, if any, destroys it.
+class TTimer {
 public:
-    explicit TTimer(QObject* parent);
-    ~TTimer() override = default;
+    explicit TTimer(TWinControl* owner);
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+    virtual ~TTimer();
 
-    void SetInterval(int ms) { timer_.setInterval(ms); }
-    int Interval() const { return timer_.interval(); }
+    void SetInterval(int ms);
+    int Interval() const { return interval_; }
     void SetEnabled(bool enabled);
-    bool Enabled() const { return timer_.isActive(); }
+    bool Enabled() const;
     // Milliseconds until the next tick; -1 when switched off.
-    int RemainingTime() const { return timer_.remainingTime(); }
+    int RemainingTime() const;
 
     std::function<void()> OnTimer;
 
 protected:
     // Asks the system for the timer; false when it supplies none.
-    virtual bool Start() {
-        timer_.start();
-        return timer_.isActive();
-    }
+    virtual bool Start();
 
 private:
-    QTimer timer_;
+    TWinControl* owner_;
+    int interval_ = 1000;
+    native::Ptr<native::Timer> native_;
 };
 
 }  // namespace ikt::forms

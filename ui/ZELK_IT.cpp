@@ -28,7 +28,7 @@ TForm1::TForm1() {
     SetDesignedPosition(110, 77);
     SetClientSize(853, 541);
     SetColor(forms::clSkyBlue);
-    setFont(forms::UiFont(11));
+    SetFont(forms::UiFont(11));
     BuildMainWindowLayout(*this);
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

@@ -1,6 +1,5 @@
 #include "ui/form1_view.h"
 
-#include "forms/text.h"
 #include "runtime/cp1250.h"
 #include "ui/ZELK_IT.h"
 
@@ -45,8 +44,7 @@ void Form1View::AppendLine(Memo memo, std::string_view text) {
 void Form1View::SetColor(Memo memo, Color color) {
     forms::TMemo* control = Control(form_, Memos, memo);
     control->SetColor(ToTColor(color));
-    control->setAccessibleDescription(
-        forms::FromWindows1250(ColorMeanings[static_cast<std::size_t>(color)]));
+    control->SetAccessibleDescription(ColorMeanings[static_cast<std::size_t>(color)]);
 }
 
 void Form1View::Uncheck(Check box) { Control(form_, Checks, box)->SetChecked(false); }
@@ -64,11 +62,11 @@ void Form1View::SetCaption(Button button, std::string_view text) {
 }
 
 void Form1View::SetVisible(Button button, bool visible) {
-    Control(form_, Buttons, button)->setVisible(visible);
+    Control(form_, Buttons, button)->SetVisible(visible);
 }
 
 void Form1View::SetEnabled(Button button, bool enabled) {
-    Control(form_, Buttons, button)->setEnabled(enabled);
+    Control(form_, Buttons, button)->SetEnabled(enabled);
 }
 
 void Form1View::ArmNoticeTimer() { form_->Timer2->SetEnabled(true); }

@@ -1,10 +1,6 @@
 #include "ui/main_window_layout.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "forms/fonts.h"
-#include "forms/text.h"
 #include "runtime/cp1250.h"
 #include "ui/ZELK_IT.h"
 
@@ -74,8 +70,8 @@ void SetText(forms::TButton& button, std::string_view text) { button.SetCaption(
 void SetText(forms::TCheckBox&, std::string_view) {}
 void SetText(forms::TPanel&, std::string_view) {}
 
-void SetChecked(forms::TRadioButton& radio, bool checked) { radio.setChecked(checked); }
-void SetChecked(QWidget&, bool) {}
+void SetChecked(forms::TRadioButton& radio, bool checked) { radio.SetChecked(checked); }
+void SetChecked(forms::TControl&, bool) {}
 
 // What a screen reader announces where the visible text does not say it: a name for controls
 // without a caption, and what a value label's number means. Controls with a caption keep it as
@@ -118,68 +114,37 @@ constexpr Binding Bindings[] = {
     {&F::RadioButton9, &F::RadioButton9Click},
 };
 
-// The focus chain: the window's controls by tab order, a panel's own controls at its place.
-void SetTabOrder(TForm1& form, std::vector<std::pair<const ControlLayout*, QWidget*>> stops) {
-    auto byTabOrder = [](const auto& a, const auto& b) {
-        return a.first->TabOrder < b.first->TabOrder;
-    };
-    std::vector<std::pair<const ControlLayout*, QWidget*>> onWindow, onPanel;
-    for (const auto& stop : stops) {
-        (stop.first->OnPanel ? onPanel : onWindow).push_back(stop);
-    }
-    std::stable_sort(onWindow.begin(), onWindow.end(), byTabOrder);
-    std::stable_sort(onPanel.begin(), onPanel.end(), byTabOrder);
-    std::vector<QWidget*> chain;
-    for (const auto& [row, widget] : onWindow) {
-        if (widget == form.Panel1) {
-            for (const auto& inner : onPanel) {
-                chain.push_back(inner.second);
-            }
-        } else {
-            chain.push_back(widget);
-        }
-    }
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
-}
-
 }  // namespace
 
 std::span<const ControlLayout> MainWindowLayout() { return Layout; }
 
 void BuildMainWindowLayout(TForm1& form) {
-    std::vector<std::pair<const ControlLayout*, QWidget*>> tabStops;
     for (const ControlLayout& row : Layout) {
-        QWidget* parent = row.OnPanel ? static_cast<QWidget*>(form.Panel1) : &form;
-        QWidget* widget = std::visit(
-            [&](auto member) -> QWidget* {
+        forms::TWinControl* parent =
+            row.OnPanel ? static_cast<forms::TWinControl*>(form.Panel1) : &form;
+        std::visit(
+            [&](auto member) {
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
                 auto* control = new Control(parent);
                 form.*member = control;
-                control->setObjectName(
-                    QString::fromLatin1(row.Name.data(), static_cast<qsizetype>(row.Name.size())));
-                control->setGeometry(row.Left, row.Top, row.Width, row.Height);
-                control->setFont(forms::UiFont(row.FontPixels, row.Bold));
+                control->SetName(row.Name);
+                control->SetBounds(row.Left, row.Top, row.Width, row.Height);
+                control->SetFont(forms::UiFont(row.FontPixels, row.Bold));
                 SetText(*control, row.Text);
                 SetChecked(*control, row.Checked);
-                control->setEnabled(row.Enabled);
-                return control;
+                control->SetEnabled(row.Enabled);
+                control->SetTabOrder(row.TabOrder);
             },
             row.Control);
-        if (row.TabOrder != ControlLayout::NoTabStop) {
-            tabStops.emplace_back(&row, widget);
-        }
     }
-    SetTabOrder(form, std::move(tabStops));
     for (const AccessibleText& text : Accessible) {
         std::visit(
             [&](auto member) {
                 if (!text.Name.empty()) {
-                    (form.*member)->setAccessibleName(forms::FromWindows1250(text.Name));
+                    (form.*member)->SetAccessibleName(text.Name);
                 }
-                (form.*member)->setAccessibleDescription(forms::FromWindows1250(text.Description));
+                (form.*member)->SetAccessibleDescription(text.Description);
             },
             text.Control);
     }

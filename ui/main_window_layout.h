@@ -21,7 +21,7 @@ struct ControlLayout {
     using Member = std::variant<forms::TLabel * TForm1::*, forms::TMemo * TForm1::*,
                                 forms::TRadioButton * TForm1::*, forms::TCheckBox * TForm1::*,
                                 forms::TButton * TForm1::*, forms::TPanel * TForm1::*>;
-    static constexpr int NoTabStop = -1;
+    static constexpr int NoTabStop = forms::TControl::NoTabStop;
 
     Member Control;
     std::string_view Name;

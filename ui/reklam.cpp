@@ -16,26 +16,26 @@ TForm2::TForm2() {
     SetDesignedPosition(293, 269);
     SetClientSize(440, 144);
     SetColor(forms::clYellow);
-    setFont(forms::UiFont(11));
+    SetFont(forms::UiFont(11));
 
     Memo1 = new forms::TMemo(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 417, 89);
-    Memo1->setFont(forms::UiFont(21));
+    Memo1->SetName("Memo1");
+    Memo1->SetBounds(8, 8, 417, 89);
+    Memo1->SetFont(forms::TFont{21, false, forms::clBlue});
     Memo1->SetColor(forms::clYellow);
-    Memo1->SetTextColor(forms::clBlue);
+    Memo1->SetTabOrder(0);
     Memo1->AppendLine(std::string("Látogass el a "_w1250) + std::string(NoticeAddress1) + " -ra");
     Memo1->AppendLine("");
     Memo1->AppendLine(std::string("Nézz be a "_w1250) + std::string(NoticeAddress2) + " -ra");
 
     Button1 = new forms::TButton(this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(136, 112, 137, 25);
-    Button1->setFont(forms::UiFont(16));
+    Button1->SetName("Button1");
+    Button1->SetBounds(136, 112, 137, 25);
+    Button1->SetFont(forms::UiFont(16));
     Button1->SetCaption("OK");
+    Button1->SetTabOrder(1);
     Button1->OnClick = [this] { Button1Click(); };
 
-    setTabOrder(Memo1, Button1);
     OnClose = [this](forms::TCloseAction& action) { FormClose(action); };
 }
 

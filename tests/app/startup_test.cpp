@@ -45,7 +45,7 @@ TEST(StartUp, AFormThatCannotBeBuiltShowsOneBoxAndEndsWithZero) {
     // The first form was built and became the main form, but the loop never showed it.
     ASSERT_NE(First, nullptr);
     EXPECT_EQ(forms::Application->MainForm(), First);
-    EXPECT_FALSE(First->isVisible());
+    EXPECT_FALSE(First->Visible());
     EXPECT_TRUE(firstSetWhileBuilding);
     EXPECT_TRUE(firstSetWhileCreating);
     EXPECT_TRUE(secondNullWhileCreating);

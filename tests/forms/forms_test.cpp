@@ -14,8 +14,8 @@
 #include "forms/label.h"
 #include "forms/memo.h"
 #include "forms/panel.h"
+#include "forms/qt/native.h"
 #include "forms/radio_button.h"
-#include "forms/text.h"
 #include "forms/timer.h"
 #include "runtime/exceptions.h"
 #include "tests/support/message_boxes.h"
@@ -24,6 +24,12 @@ namespace ikt::forms {
 namespace {
 
 using ikt::testing::MessageBoxes;
+
+// The Qt widget behind a control, to drive it as a user would.
+template <typename Control>
+auto* Q(Control& control) {
+    return QtWidget(&control);
+}
 
 TEST(MessageBoxText, AddsAFullStopOnlyAfterACharacterAboveIt) {
     const std::pair<std::string, std::string> cases[] = {
@@ -44,8 +50,7 @@ TEST(Title, IsTheProgramFileNameWithoutExtensionAndLowerCaseAfterTheFirstLetter)
         {"/bin/X", "X"},
     };
     for (const auto& [path, title] : cases) {
-        EXPECT_EQ(TitleFromProgramFile(QString::fromLatin1(path)), QString::fromLatin1(title))
-            << path;
+        EXPECT_EQ(TitleFromProgramFile(path), std::string(title)) << path;
     }
 }
 
@@ -60,65 +65,65 @@ TEST(Memo, HoldsEachAppendedTextWithALineBreakAndShowsMarkupAsText) {
     memo.AppendLine("KerdesM");
     memo.ClearLines();
     memo.AppendLine("Mit jelent a <b> jel?");
-    EXPECT_EQ(memo.Lines(), QStringLiteral("Mit jelent a <b> jel?\n"));
-    form.show();
-    EXPECT_TRUE(memo.toPlainText().startsWith(QStringLiteral("Mit jelent a <b> jel?")));
-    EXPECT_TRUE(memo.isReadOnly());
-    EXPECT_EQ(memo.focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(memo.Lines(), "Mit jelent a <b> jel?\n");
+    form.Show();
+    EXPECT_TRUE(Q(memo)->toPlainText().startsWith(QStringLiteral("Mit jelent a <b> jel?")));
+    EXPECT_TRUE(Q(memo)->isReadOnly());
+    EXPECT_EQ(Q(memo)->focusPolicy(), Qt::StrongFocus);
     memo.ClearLines();
     memo.AppendLine("Shown at once");
-    EXPECT_EQ(memo.toPlainText(), QStringLiteral("Shown at once\n"));
+    EXPECT_EQ(Q(memo)->toPlainText(), QStringLiteral("Shown at once\n"));
 }
 
 TEST(Label, SizesItselfToItsTextWithTheLeftEdgeFixed) {
     TForm form;
-    form.show();
+    form.Show();
     TLabel label(&form);
-    label.setGeometry(700, 40, 10, 19);
+    label.SetBounds(700, 40, 10, 19);
     label.SetCaption("1");
-    int narrow = label.width();
+    int narrow = label.Width();
     label.SetCaption("630");
-    EXPECT_GT(label.width(), narrow);
-    EXPECT_EQ(label.x(), 700);
-    EXPECT_EQ(label.y(), 40);
-    EXPECT_EQ(label.height(), 19);
+    EXPECT_GT(label.Width(), narrow);
+    EXPECT_EQ(label.Left(), 700);
+    EXPECT_EQ(label.Top(), 40);
+    EXPECT_EQ(label.Height(), 19);
 }
 
 TEST(Label, WaitsForItsFormToBeShownBeforeMeasuringItsText) {
     TForm form;
     TLabel label(&form);
-    label.setGeometry(700, 40, 10, 19);
+    label.SetBounds(700, 40, 10, 19);
     label.SetCaption("Helyes valaszok:");
-    EXPECT_EQ(label.width(), 10);
+    EXPECT_EQ(label.Width(), 10);
     bool measuredDuringOnShow = true;
-    form.OnShow = [&] { measuredDuringOnShow = label.width() != 10; };
-    form.show();
+    form.OnShow = [&] { measuredDuringOnShow = label.Width() != 10; };
+    form.Show();
     EXPECT_FALSE(measuredDuringOnShow);
-    EXPECT_EQ(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+    EXPECT_EQ(label.Width(), Q(label)->fontMetrics().horizontalAdvance(Q(label)->text()));
 }
 
 // A panel inside the window holds a group of its own: the window's group is its own direct
 // children only, not every radio button beneath it.
 TEST(RadioButton, RaisesOnClickOnlyOnBecomingCheckedAndGroupsByParent) {
-    QWidget window;
+    TForm window;
     TPanel panel(&window);
     TRadioButton a(&window), b(&window), c(&panel), d(&panel);
     int clicksA = 0, clicksB = 0;
     a.OnClick = [&] { ++clicksA; };
     b.OnClick = [&] { ++clicksB; };
-    a.setChecked(true);
-    c.setChecked(true);
-    a.click();  // already checked
+    a.SetChecked(true);
+    c.SetChecked(true);
+    Q(a)->click();  // already checked
     EXPECT_EQ(clicksA, 1);
     EXPECT_TRUE(a.Checked()) << "clicking the checked button unchecked it";
-    b.click();
+    Q(b)->click();
     EXPECT_EQ(clicksB, 1);
     EXPECT_FALSE(a.Checked());
     EXPECT_TRUE(c.Checked()) << "the panel's group was touched";
-    d.click();
+    Q(d)->click();
     EXPECT_TRUE(b.Checked()) << "the window's group was touched";
     EXPECT_FALSE(c.Checked());
-    b.toggle();  // as an assistive tool's toggle action does
+    Q(b)->toggle();  // as an assistive tool's toggle action does
     EXPECT_TRUE(b.Checked());
     EXPECT_EQ(clicksB, 1);
 }
@@ -137,29 +142,29 @@ TEST(RadioButton, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
         {2, Qt::Key_Left, 0}, {3, Qt::Key_Down, 4},  {4, Qt::Key_Down, 3}, {4, Qt::Key_Right, 3},
         {3, Qt::Key_Up, 4},   {4, Qt::Key_Left, 3},
     };
-    QWidget window;
-    window.resize(300, 200);
+    TForm window;
+    window.SetClientSize(300, 200);
     TPanel panel(&window);
-    panel.setGeometry(150, 0, 150, 200);
+    panel.SetBounds(150, 0, 150, 200);
     TRadioButton b0(&window), b1(&window), b2(&window), b3(&panel), b4(&panel);
     TRadioButton* buttons[] = {&b0, &b1, &b2, &b3, &b4};
     for (int i = 0; i < 5; ++i) {
-        buttons[i]->setGeometry(0, 20 * (i % 3), 100, 17);
+        buttons[i]->SetBounds(0, 20 * (i % 3), 100, 17);
     }
-    b1.setEnabled(false);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    b1.SetEnabled(false);
+    window.Show();
+    QApplication::setActiveWindow(Q(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Q(window)));
     for (const Case& row : cases) {
-        b0.setChecked(true);
-        b3.setChecked(true);
+        b0.SetChecked(true);
+        b3.SetChecked(true);
         TRadioButton* from = buttons[row.From];
-        from->setChecked(true);
-        from->setFocus();
+        from->SetChecked(true);
+        from->SetFocus();
         int clicks = 0;
         buttons[row.To]->OnClick = [&] { ++clicks; };
-        QTest::keyClick(from, row.Key);
-        EXPECT_EQ(QApplication::focusWidget(), buttons[row.To]) << row.From << " " << row.Key;
+        QTest::keyClick(Q(*from), row.Key);
+        EXPECT_TRUE(buttons[row.To]->Focused()) << row.From << " " << row.Key;
         EXPECT_TRUE(buttons[row.To]->Checked()) << row.From << " " << row.Key;
         EXPECT_EQ(clicks, 1) << row.From << " " << row.Key;
         EXPECT_EQ(b0.Checked() + b1.Checked() + b2.Checked(), 1);
@@ -171,79 +176,80 @@ TEST(RadioButton, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
 // A click anywhere in a tick box's or radio button's rectangle works it, edges and the space
 // right of the caption included.
 TEST(Clicks, LandAnywhereInTheControlsRectangle) {
-    QWidget window;
-    window.resize(300, 100);
+    TForm window;
+    window.SetClientSize(300, 100);
     TCheckBox tick(&window);
-    tick.setGeometry(19, 10, 21, 10);
+    tick.SetBounds(19, 10, 21, 10);
     TRadioButton first(&window), second(&window);
-    first.setGeometry(100, 10, 82, 17);
-    second.setGeometry(100, 40, 82, 17);
+    first.SetBounds(100, 10, 82, 17);
+    second.SetBounds(100, 40, 82, 17);
     second.SetCaption("mind");
-    first.setChecked(true);
-    window.show();
+    first.SetChecked(true);
+    window.Show();
     for (QPoint point : {QPoint(0, 0), QPoint(20, 9), QPoint(20, 0), QPoint(0, 9), QPoint(10, 5)}) {
         bool before = tick.Checked();
-        QTest::mouseClick(&tick, Qt::LeftButton, {}, point);
+        QTest::mouseClick(Q(tick), Qt::LeftButton, {}, point);
         EXPECT_NE(tick.Checked(), before) << point.x() << "," << point.y();
     }
     for (QPoint point : {QPoint(78, 8), QPoint(81, 16), QPoint(0, 0), QPoint(60, 2)}) {
-        first.setChecked(true);
-        QTest::mouseClick(&second, Qt::LeftButton, {}, point);
+        first.SetChecked(true);
+        QTest::mouseClick(Q(second), Qt::LeftButton, {}, point);
         EXPECT_TRUE(second.Checked()) << point.x() << "," << point.y();
     }
 }
 
 TEST(RadioButton, OnlyTheCheckedButtonOfAGroupIsATabStop) {
-    QWidget window;
+    TForm window;
     TRadioButton a(&window), b(&window);
     TButton before(&window), after(&window);
-    QWidget::setTabOrder(&before, &a);
-    QWidget::setTabOrder(&a, &b);
-    QWidget::setTabOrder(&b, &after);
-    b.setChecked(true);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    before.setFocus();
-    QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &b);
-    QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &after);
+    before.SetTabOrder(0);
+    a.SetTabOrder(1);
+    b.SetTabOrder(2);
+    after.SetTabOrder(3);
+    b.SetChecked(true);
+    window.Show();
+    QApplication::setActiveWindow(Q(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Q(window)));
+    before.SetFocus();
+    QTest::keyClick(Q(window), Qt::Key_Tab);
+    EXPECT_TRUE(b.Focused());
+    QTest::keyClick(Q(window), Qt::Key_Tab);
+    EXPECT_TRUE(after.Focused());
 }
 
 TEST(RadioButton, ThePreviousButtonIsUncheckedBeforeOnClickRuns) {
-    QWidget window;
+    TForm window;
     TRadioButton a(&window), b(&window);
-    a.setChecked(true);
+    a.SetChecked(true);
     bool previousStillChecked = true;
     b.OnClick = [&] { previousStillChecked = a.Checked(); };
-    b.click();
+    Q(b)->click();
     EXPECT_FALSE(previousStillChecked);
 }
 
 // Enter, from the main keys or the keypad, presses the push button that has the focus; a tick
 // box or radio button with the focus takes no notice of it, as there is no default button.
 TEST(Button, EnterPressesTheFocusedButtonOnly) {
-    QWidget window;
+    TForm window;
     TButton button(&window);
     TCheckBox tick(&window);
     TRadioButton radio(&window);
-    tick.move(0, 30);
-    radio.move(0, 60);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tick.SetBounds(0, 30, 17, 17);
+    radio.SetBounds(0, 60, 100, 17);
+    window.Show();
+    QApplication::setActiveWindow(Q(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Q(window)));
     int clicks = 0;
     button.OnClick = [&] { ++clicks; };
-    button.setFocus();
-    QTest::keyClick(&button, Qt::Key_Return);
-    QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
-    QTest::keyClick(&button, Qt::Key_Return, Qt::ShiftModifier);
+    button.SetFocus();
+    QTest::keyClick(Q(button), Qt::Key_Return);
+    QTest::keyClick(Q(button), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(Q(button), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(clicks, 2);
-    for (QWidget* other : {static_cast<QWidget*>(&tick), static_cast<QWidget*>(&radio)}) {
-        other->setFocus();
-        QTest::keyClick(other, Qt::Key_Return);
-        QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+    for (TControl* other : {static_cast<TControl*>(&tick), static_cast<TControl*>(&radio)}) {
+        other->SetFocus();
+        QTest::keyClick(QtWidget(other), Qt::Key_Return);
+        QTest::keyClick(QtWidget(other), Qt::Key_Enter, Qt::KeypadModifier);
     }
     EXPECT_FALSE(tick.Checked());
     EXPECT_FALSE(radio.Checked());
@@ -251,8 +257,8 @@ TEST(Button, EnterPressesTheFocusedButtonOnly) {
 }
 
 // How many pixels of a control are dark: the ink of its caption and frame.
-int Ink(QWidget& control) {
-    QImage image = control.grab().toImage();
+int Ink(TControl& control) {
+    QImage image = QtWidget(&control)->grab().toImage();
     int dark = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -265,37 +271,37 @@ int Ink(QWidget& control) {
 // A bold caption is visibly heavier than the regular face at the same size (as heavy as a bold
 // face meant for the screen, a third as much ink again or more) and keeps the bold face's widths.
 TEST(Fonts, BoldCaptionsLookBoldAndKeepTheirWidths) {
-    if (UiFamily() != QStringLiteral("Tahoma")) {
+    if (UiFamily() != "Tahoma") {
         GTEST_SKIP() << "Tahoma is not installed";
     }
     TForm form;
-    form.resize(300, 200);
+    form.SetClientSize(300, 200);
     TLabel regular(&form), bold(&form);
-    regular.setGeometry(0, 0, 10, 19);
-    bold.setGeometry(0, 30, 10, 19);
-    regular.setFont(UiFont(16));
-    bold.setFont(UiFont(16, true));
+    regular.SetBounds(0, 0, 10, 19);
+    bold.SetBounds(0, 30, 10, 19);
+    regular.SetFont(UiFont(16));
+    bold.SetFont(UiFont(16, true));
     TButton plain(&form), heavy(&form), empty(&form);
     for (TButton* button : {&plain, &heavy, &empty}) {
-        button->resize(100, 55);
+        button->SetBounds(0, 60, 100, 55);
     }
-    plain.setFont(UiFont(16));
-    heavy.setFont(UiFont(16, true));
-    form.show();
+    plain.SetFont(UiFont(16));
+    heavy.SetFont(UiFont(16, true));
+    form.Show();
     for (const char* caption : {"m\xE1sodperc", "perc", "Eltelt id\xF5"}) {
         regular.SetCaption(caption);
         bold.SetCaption(caption);
         EXPECT_GE(Ink(bold), Ink(regular) * 13 / 10) << caption;
         // The ink stays inside the width the label sizes itself to.
-        QImage image = bold.grab().toImage();
+        QImage image = Q(bold)->grab().toImage();
         for (int y = 0; y < image.height(); ++y) {
             EXPECT_GE(qGray(image.pixel(image.width() - 1, y)), 128) << caption;
         }
     }
     bold.SetCaption("m\xE1sodperc");
-    EXPECT_EQ(bold.width(), 88);
+    EXPECT_EQ(bold.Width(), 88);
     bold.SetCaption("perc");
-    EXPECT_LE(bold.width(), 35);
+    EXPECT_LE(bold.Width(), 35);
     plain.SetCaption("START");
     heavy.SetCaption("START");
     const int frame = Ink(empty);
@@ -322,17 +328,17 @@ TEST(Timer, SwitchingOnARunningTimerDoesNotRestartIt) {
 
 TEST(ErrorReport, AnErrorInAClickHandlerShowsTheBoxAndTheProgramGoesOn) {
     MessageBoxes boxes;
-    QWidget window;
+    TForm window;
     TButton button(&window);
-    button.resize(80, 25);
-    window.show();
+    button.SetBounds(0, 0, 80, 25);
+    window.Show();
     int clicks = 0;
     button.OnClick = [&] {
         ++clicks;
         throw Exception("Valami hib\xE1s");
     };
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(Q(button), Qt::LeftButton);
+    QTest::mouseClick(Q(button), Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].Title, Application->Title());
@@ -342,11 +348,11 @@ TEST(ErrorReport, AnErrorInAClickHandlerShowsTheBoxAndTheProgramGoesOn) {
 
 TEST(ErrorReport, ASilentErrorShowsNothing) {
     MessageBoxes boxes;
-    QWidget window;
+    TForm window;
     TButton button(&window);
-    window.show();
+    window.Show();
     button.OnClick = [] { throw EAbort(""); };
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(Q(button), Qt::LeftButton);
     QTest::qWait(30);
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -369,13 +375,13 @@ TEST(ErrorReport, AnErrorInATimerHandlerShowsTheBoxAndTheTimerKeepsRunning) {
 
 TEST(ErrorReport, OtherErrorsGetTheGenericBox) {
     MessageBoxes boxes;
-    QWidget window;
+    TForm window;
     TButton button(&window);
-    window.show();
+    window.Show();
     button.OnClick = [] { throw std::runtime_error("bad"); };
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(Q(button), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].Title, QStringLiteral("Application Error"));
+    EXPECT_EQ(boxes.shown[0].Title, "Application Error");
 }
 
 // An object whose own event handling throws, outside every handler of the form layer.
@@ -407,41 +413,41 @@ TEST(Form, AnErrorInOnCloseKeepsTheFormOpen) {
             throw EOutOfResources("Not enough timers available");
         }
     };
-    form.show();
+    form.Show();
     form.Close();
-    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.Visible());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].Text, QStringLiteral("Not enough timers available."));
     form.Close();
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Visible());
 }
 
 // While a form is shown modally the other forms take no input of any kind: clicks, keys, the
 // context menu. The events go straight to their controls here, past the toolkit's own modality.
 TEST(Form, WhileAFormIsShownModallyTheOthersTakeNoInput) {
     TForm main;
-    main.resize(300, 200);
+    main.SetClientSize(300, 200);
     TButton button(&main);
     TCheckBox tick(&main);
-    tick.move(0, 40);
+    tick.SetBounds(0, 40, 17, 17);
     TMemo memo(&main);
-    memo.setGeometry(0, 80, 200, 60);
-    main.show();
-    QApplication::setActiveWindow(&main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    memo.SetBounds(0, 80, 200, 60);
+    main.Show();
+    QApplication::setActiveWindow(Q(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Q(main)));
     int clicks = 0;
     button.OnClick = [&] { ++clicks; };
     TForm notice;
     bool menuShown = true, ran = false;
     QTimer::singleShot(0, [&] {
         ran = true;
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QTest::mouseClick(&tick, Qt::LeftButton);
-        QTest::keyClick(&tick, Qt::Key_Space);
-        QTest::mouseClick(memo.viewport(), Qt::RightButton);
+        QTest::mouseClick(Q(button), Qt::LeftButton);
+        QTest::mouseClick(Q(tick), Qt::LeftButton);
+        QTest::keyClick(Q(tick), Qt::Key_Space);
+        QTest::mouseClick(Q(memo)->viewport(), Qt::RightButton);
         QContextMenuEvent menuRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                      memo.viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(memo.viewport(), &menuRequest);
+                                      Q(memo)->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Q(memo)->viewport(), &menuRequest);
         menuShown = QApplication::activePopupWidget() != nullptr;
         notice.Close();
     });
@@ -451,16 +457,17 @@ TEST(Form, WhileAFormIsShownModallyTheOthersTakeNoInput) {
     EXPECT_FALSE(tick.Checked());
     EXPECT_FALSE(menuShown);
     EXPECT_EQ(Application->ModalForm(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Q(main); }, 2000))
         << "the form is not active again";
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(Q(button), Qt::LeftButton);
     EXPECT_EQ(clicks, 1) << "the form takes input again once the modal one is closed";
 }
 
 // The texts the toolkit draws itself are Hungarian too.
 TEST(Translation, AMemosOwnMenuIsInHungarian) {
-    TMemo memo(nullptr);
-    std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
+    TForm form;
+    TMemo memo(&form);
+    std::unique_ptr<QMenu> menu(Q(memo)->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) {
         // The shortcut follows a tab.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <string>
 #include <vector>
 
 namespace ikt::testing {
@@ -14,7 +15,7 @@ namespace ikt::testing {
 class MessageBoxes {
 public:
     struct Box {
-        QString Title;
+        std::string Title;  // UTF-8, as the application's title is
         QString Text;
         QMessageBox::Icon Icon;
     };
@@ -24,7 +25,7 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box != nullptr && box->isVisible()) {
-                shown.push_back({box->windowTitle(), box->text(), box->icon()});
+                shown.push_back({box->windowTitle().toStdString(), box->text(), box->icon()});
                 box->button(QMessageBox::Ok)->click();
             }
         });

@@ -2,6 +2,8 @@
 // environment asks for another platform.
 
 #include <gtest/gtest.h>
+#include <QByteArray>
+#include <QtGlobal>
 
 #include "forms/application.h"
 #include "forms/fonts.h"

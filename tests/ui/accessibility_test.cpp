@@ -8,8 +8,8 @@ namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
-QString Announced(QWidget* widget, QAccessible::Text what) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+QString Announced(const forms::TControl* control, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QtWidget(control));
     return face != nullptr ? face->text(what) : QStringLiteral("<no interface>");
 }
 
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(Accessibility, EveryControlSaysWhatItIsForInHungarian) {
     struct Row {
-        QWidget* Widget;
+        const forms::TControl* Widget;
         const char* Name;
         const char* Description;
     };
@@ -44,23 +44,22 @@ TEST_F(Accessibility, EveryControlSaysWhatItIsForInHungarian) {
         {Form1->RadioButton7, "Véletlen", ""},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(Announced(row.Widget, QAccessible::Name), Utf8(row.Name))
-            << row.Widget->objectName().toStdString();
+        EXPECT_EQ(Announced(row.Widget, QAccessible::Name), Utf8(row.Name)) << row.Widget->Name();
         EXPECT_EQ(Announced(row.Widget, QAccessible::Description), Utf8(row.Description))
-            << row.Widget->objectName().toStdString();
+            << row.Widget->Name();
     }
 }
 
 TEST_F(Accessibility, AValueLabelAnnouncesTheNumberItShows) {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+    QTest::mouseClick(QtWidget(Form1->Button4), Qt::LeftButton);
     EXPECT_EQ(Announced(Form1->Label3, QAccessible::Name), QStringLiteral("1"));
     EXPECT_EQ(Announced(Form1->Label4, QAccessible::Name), QStringLiteral("1"));
     EXPECT_EQ(Announced(Form1->Button4, QAccessible::Name), Utf8("Nulláz"));
 }
 
 TEST_F(Accessibility, AnEvaluationIsToldInWordsAndForgottenOnTheNextQuestion) {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // nothing ticked
+    QTest::mouseClick(QtWidget(Form1->Button4), Qt::LeftButton);
+    QTest::mouseClick(QtWidget(Form1->Button1), Qt::LeftButton);  // nothing ticked
     std::array<forms::TMemo*, 4> memos = {Form1->AvalaszM, Form1->BvalaszM, Form1->CvalaszM,
                                           Form1->DvalaszM};
     for (std::size_t c = 0; c < 4; ++c) {
@@ -70,17 +69,18 @@ TEST_F(Accessibility, AnEvaluationIsToldInWordsAndForgottenOnTheNextQuestion) {
             << c;
     }
     EXPECT_EQ(Announced(Form1->KerdesM, QAccessible::Description), QString());
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    QTest::mouseClick(QtWidget(Form1->Button2), Qt::LeftButton);
     for (forms::TMemo* memo : memos) {
         EXPECT_EQ(Announced(memo, QAccessible::Description), QString());
     }
 }
 
 TEST_F(Accessibility, TheQuestionIsReadAsTheMemosValue) {
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Form1->KerdesM);
+    QTest::mouseClick(QtWidget(Form1->Button4), Qt::LeftButton);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QtWidget(Form1->KerdesM));
     ASSERT_NE(face, nullptr);
-    EXPECT_TRUE(face->text(QAccessible::Value).startsWith(Form1->KerdesM->Lines().trimmed()));
+    EXPECT_TRUE(face->text(QAccessible::Value)
+                    .startsWith(forms::FromWindows1250(Form1->KerdesM->Lines()).trimmed()));
 }
 
 }  // namespace

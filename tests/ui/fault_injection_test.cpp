@@ -19,7 +19,9 @@ protected:
         ProgramFixture::SetUp();
         Start();
     }
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    static void Click(const forms::TControl* control) {
+        QTest::mouseClick(QtWidget(control), Qt::LeftButton);
+    }
 };
 
 TEST_F(FaultInjection, ARefusedClockTimerLeavesTheQuizStartedAndTheClockStill) {
@@ -31,9 +33,9 @@ TEST_F(FaultInjection, ARefusedClockTimerLeavesTheQuizStartedAndTheClockStill) {
     Click(Form1->Button4);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].Text, QStringLiteral("Not enough timers available."));
-    EXPECT_EQ(Form1->Button4->text(), Utf8("Nulláz"));
-    EXPECT_EQ(Form1->Label3->text(), QStringLiteral("1"));
-    EXPECT_TRUE(Form1->Button1->isVisible());
+    EXPECT_EQ(QtWidget(Form1->Button4)->text(), Utf8("Nulláz"));
+    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(QtWidget(Form1->Button1)->isVisible());
     EXPECT_FALSE(Form1->Timer1->Enabled());
     EXPECT_EQ(Clock.ElapsedSeconds(), 1);
     // The next reset switches it off and the start after it tries again.
@@ -60,16 +62,16 @@ TEST_F(FaultInjection, AFlagThatFailsConversionShowsItsErrorAndTheQuizGoesOn) {
     Click(Form1->Button1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].Text, QStringLiteral("'Igen' is not a valid boolean value."));
-    auto base = [](forms::TMemo* memo) { return memo->palette().color(QPalette::Base); };
+    auto base = [](forms::TMemo* memo) { return QtWidget(memo)->palette().color(QPalette::Base); };
     const QColor window = base(Form1->KerdesM);
     EXPECT_NE(base(Form1->AvalaszM), window);
     EXPECT_NE(base(Form1->BvalaszM), window);
     EXPECT_EQ(base(Form1->CvalaszM), window);
     EXPECT_EQ(base(Form1->DvalaszM), window);
-    EXPECT_EQ(Form1->Label2->text(), QStringLiteral("0"));
-    EXPECT_TRUE(Form1->Button1->isVisible());
+    EXPECT_EQ(QtWidget(Form1->Label2)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(QtWidget(Form1->Button1)->isVisible());
     Click(Form1->Button2);
-    EXPECT_EQ(Form1->Label3->text(), QStringLiteral("2"));
+    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("2"));
 }
 
 }  // namespace

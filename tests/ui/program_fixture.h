@@ -7,8 +7,16 @@
 #include <functional>
 
 #include "forms/application.h"
+#include "forms/qt/native.h"
 #include "ui/ZELK_IT.h"
 #include "ui/reklam.h"
+
+namespace ikt {
+
+// The tests drive the Qt widgets behind the controls.
+using forms::QtWidget;
+
+}  // namespace ikt
 
 namespace ikt::testing {
 
@@ -23,9 +31,9 @@ protected:
     }
 
     void Start() {
-        WhileNoticeIsOpen([] { Form2->Button1->click(); }, [] { Form1->show(); });
-        QApplication::setActiveWindow(Form1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        WhileNoticeIsOpen([] { Form2->Button1->Click(); }, [] { Form1->Show(); });
+        QApplication::setActiveWindow(QtWidget(Form1));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(Form1)));
     }
 
     // Runs `open` (which shows the notice modally and returns when it is dismissed); `inside`

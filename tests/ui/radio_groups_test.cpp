@@ -20,15 +20,16 @@ protected:
     }
 
     // A click at a point of `control`'s rectangle lands on whatever lies there, as a real one.
-    static void ClickAt(QWidget* control, QPoint inside) {
-        QPoint point = control->mapTo(Form1, inside);
-        QWidget* hit = Form1->childAt(point);
+    static void ClickAt(const forms::TControl* control, QPoint inside) {
+        QWidget* window = QtWidget(Form1);
+        QPoint point = QtWidget(control)->mapTo(window, inside);
+        QWidget* hit = window->childAt(point);
         ASSERT_NE(hit, nullptr) << NameOf(control);
-        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(Form1, point));
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, point));
     }
     // Right of the caption, where only the rectangle says the control is.
-    static void ClickRightOfCaption(QWidget* control) {
-        ClickAt(control, QPoint(control->width() - 3, control->height() / 2));
+    static void ClickRightOfCaption(const forms::TControl* control) {
+        ClickAt(control, QPoint(control->Width() - 3, control->Height() / 2));
     }
     static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     static bool SortedInOrder() {
@@ -50,13 +51,13 @@ TEST_F(Selectors,
             ASSERT_EQ(BrokenGroupRule(), "") << pair;
             ASSERT_TRUE((Form1->*to.Button)->Checked()) << pair;
             ASSERT_TRUE(SortedInOrder()) << pair;
-            EXPECT_EQ(Form1->Label3->text().toInt(), TopicOf(to.Topic).First - 1) << pair;
+            EXPECT_EQ(QtWidget(Form1->Label3)->text().toInt(), TopicOf(to.Topic).First - 1) << pair;
             // A reset now would show: the clicked selector, clicked again, must not run one.
-            QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+            QTest::mouseClick(QtWidget(Form1->Button4), Qt::LeftButton);
             ClickRightOfCaption(Form1->*to.Button);
             EXPECT_TRUE((Form1->*to.Button)->Checked()) << pair;
-            EXPECT_EQ(Form1->Label4->text(), QStringLiteral("1")) << pair;
-            EXPECT_EQ(Form1->Button4->text(), Utf8("Nulláz")) << pair;
+            EXPECT_EQ(QtWidget(Form1->Label4)->text(), QStringLiteral("1")) << pair;
+            EXPECT_EQ(QtWidget(Form1->Button4)->text(), Utf8("Nulláz")) << pair;
             ASSERT_EQ(BrokenGroupRule(), "") << pair;
         }
     }
@@ -86,17 +87,18 @@ TEST_F(Selectors, ArrowKeysStayWithinTheirGroup) {
         forms::TRadioButton* from = Form1->*row.From;
         forms::TRadioButton* to = Form1->*row.To;
         const std::string name = NameOf(from) + " key " + std::to_string(row.Key);
-        QTest::mouseClick(from, Qt::LeftButton);
-        const bool inPanel = from->parentWidget() == Form1->Panel1;
-        const QString topicBefore = Form1->Label3->text();
+        QTest::mouseClick(QtWidget(from), Qt::LeftButton);
+        const bool inPanel = from->Parent() == Form1->Panel1;
+        const QString topicBefore = QtWidget(Form1->Label3)->text();
         const bool randomBefore = Form1->RadioButton7->Checked();
-        ASSERT_EQ(QApplication::focusWidget(), from) << name;
+        ASSERT_TRUE(from->Focused()) << name;
         Key(row.Key);
-        EXPECT_EQ(QApplication::focusWidget(), to) << name;
+        EXPECT_TRUE(to->Focused()) << name;
         EXPECT_TRUE(to->Checked()) << name;
         EXPECT_EQ(BrokenGroupRule(), "") << name;
         if (inPanel) {
-            EXPECT_EQ(Form1->Label3->text(), topicBefore) << name << ": the quiz was reset";
+            EXPECT_EQ(QtWidget(Form1->Label3)->text(), topicBefore)
+                << name << ": the quiz was reset";
         } else {
             EXPECT_EQ(Form1->RadioButton7->Checked(), randomBefore) << name << ": the order moved";
         }
@@ -141,10 +143,10 @@ TEST_F(Selectors, TabAndShiftTabVisitExactlyTheCheckedButtonOfEachGroupEveryRoun
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(Round(Qt::Key_Backtab), Reversed(atStart)) << "round " << round;
     }
-    QTest::mouseClick(Form1->RadioButton2, Qt::LeftButton);
-    QTest::mouseClick(Form1->RadioButton7, Qt::LeftButton);
-    QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    Form1->KerdesM->setFocus();
+    QTest::mouseClick(QtWidget(Form1->RadioButton2), Qt::LeftButton);
+    QTest::mouseClick(QtWidget(Form1->RadioButton7), Qt::LeftButton);
+    QTest::mouseClick(QtWidget(Form1->Button4), Qt::LeftButton);
+    QtWidget(Form1->KerdesM)->setFocus();
     const std::vector<QString> chosen = Names(
         {"KerdesM", "AvalaszM", "BvalaszM", "CvalaszM", "DvalaszM", "RadioButton2", "CheckA",
          "CheckB", "CheckC", "CheckD", "Button1", "Button2", "Button3", "Button4", "RadioButton7"});
@@ -179,8 +181,8 @@ TEST_F(Selectors, TickBoxesAndRadioButtonsTakeClicksAnywhereInTheirRectangle) {
             } else {
                 forms::TRadioButton* button = Form1->**radio;
                 // Another button of its group first, so that the click has a change to make.
-                for (QAbstractButton* other : button->Group()) {
-                    if (other != button) {
+                for (QAbstractButton* other : QtWidget(button)->Group()) {
+                    if (other != QtWidget(button)) {
                         other->click();
                         break;
                     }
@@ -194,28 +196,28 @@ TEST_F(Selectors, TickBoxesAndRadioButtonsTakeClicksAnywhereInTheirRectangle) {
 
 // Enter presses the focused push button; on a memo, tick box or radio button it does nothing.
 TEST_F(Selectors, EnterPressesTheFocusedButtonAndNothingElse) {
-    for (QWidget* other :
-         std::initializer_list<QWidget*>{Form1->KerdesM, Form1->AvalaszM, Form1->CheckA,
-                                         Form1->RadioButton9, Form1->RadioButton8}) {
-        other->setFocus();
+    for (forms::TControl* other :
+         std::initializer_list<forms::TControl*>{Form1->KerdesM, Form1->AvalaszM, Form1->CheckA,
+                                                 Form1->RadioButton9, Form1->RadioButton8}) {
+        other->SetFocus();
         Key(Qt::Key_Return);
-        QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(Form1->Label4->text(), QStringLiteral("0")) << NameOf(other);
-        EXPECT_EQ(Form1->Button4->text(), QStringLiteral("START")) << NameOf(other);
+        QTest::keyClick(QtWidget(other), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(QtWidget(Form1->Label4)->text(), QStringLiteral("0")) << NameOf(other);
+        EXPECT_EQ(QtWidget(Form1->Button4)->text(), QStringLiteral("START")) << NameOf(other);
     }
     EXPECT_FALSE(Form1->CheckA->Checked());
-    Form1->Button4->setFocus();
+    QtWidget(Form1->Button4)->setFocus();
     Key(Qt::Key_Return);  // START
-    EXPECT_EQ(Form1->Label3->text(), QStringLiteral("1"));
-    Form1->Button1->setFocus();
-    QTest::keyClick(Form1->Button1, Qt::Key_Enter, Qt::KeypadModifier);  // Értékel
-    EXPECT_FALSE(Form1->Button1->isVisible());
-    Form1->Button2->setFocus();
+    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("1"));
+    QtWidget(Form1->Button1)->setFocus();
+    QTest::keyClick(QtWidget(Form1->Button1), Qt::Key_Enter, Qt::KeypadModifier);  // Értékel
+    EXPECT_FALSE(QtWidget(Form1->Button1)->isVisible());
+    QtWidget(Form1->Button2)->setFocus();
     Key(Qt::Key_Return);  // Következő
-    EXPECT_EQ(Form1->Label3->text(), QStringLiteral("2"));
-    Form1->Button3->setFocus();
+    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("2"));
+    QtWidget(Form1->Button3)->setFocus();
     Key(Qt::Key_Return);  // Vissza
-    EXPECT_EQ(Form1->Label3->text(), QStringLiteral("1"));
+    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -23,20 +23,19 @@ protected:
 
     static std::string Broken() {
         bool isNumber = false;
-        int slot = Form1->Label3->text().toInt(&isNumber);
+        int slot = QtWidget(Form1->Label3)->text().toInt(&isNumber);
         if (!isNumber || slot < 0 || slot > 630) {
-            return "Label3 reads " + Form1->Label3->text().toStdString();
+            return "Label3 reads " + QtWidget(Form1->Label3)->text().toStdString();
         }
-        if (slot == 0 && Form1->Button1->isVisible()) {
+        if (slot == 0 && QtWidget(Form1->Button1)->isVisible()) {
             return "Evaluate visible on slot 0";
         }
         for (forms::TLabel* counter : {Form1->Label2, Form1->Label4}) {
-            if (counter->text().toInt(&isNumber) < 0 || !isNumber) {
-                return counter->objectName().toStdString() + " reads " +
-                       counter->text().toStdString();
+            if (QtWidget(counter)->text().toInt(&isNumber) < 0 || !isNumber) {
+                return counter->Name() + " reads " + counter->Caption();
             }
         }
-        if (Form1->Button1->isVisible() && !Form1->Button1->isEnabled()) {
+        if (QtWidget(Form1->Button1)->isVisible() && !QtWidget(Form1->Button1)->isEnabled()) {
             return "Evaluate visible but disabled";
         }
         return BrokenGroupRule();
@@ -48,7 +47,7 @@ TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
     long events = FromEnvironment("IKT_INPUT_EVENTS", 20'000);
     std::mt19937 choose(seed);
     MessageBoxes boxes;
-    QWidget* targets[] = {
+    forms::TControl* targets[] = {
         Form1->Button1,      Form1->Button2,      Form1->Button3,      Form1->Button4,
         Form1->CheckA,       Form1->CheckB,       Form1->CheckC,       Form1->CheckD,
         Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3, Form1->RadioButton4,
@@ -59,18 +58,20 @@ TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
     for (long event = 1; event <= events; ++event) {
         int pick = std::uniform_int_distribution<int>(0, 99)(choose);
         if (pick < 60) {
-            QWidget* target = targets[choose() % std::size(targets)];
+            QWidget* target = QtWidget(targets[choose() % std::size(targets)]);
+            QWidget* window = QtWidget(Form1);
             // A click anywhere in the control's rectangle lands on whatever lies at that
             // point, as a real one would.
             QPoint inside(std::uniform_int_distribution<int>(0, target->width() - 1)(choose),
                           std::uniform_int_distribution<int>(0, target->height() - 1)(choose));
-            QPoint point = target->mapTo(Form1, inside);
-            if (QWidget* hit = Form1->childAt(point)) {
-                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(Form1, point));
+            QPoint point = target->mapTo(window, inside);
+            if (QWidget* hit = window->childAt(point)) {
+                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, point));
             }
         } else if (pick < 95) {
             QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus != nullptr ? focus : Form1, keys[choose() % std::size(keys)]);
+            QTest::keyClick(focus != nullptr ? focus : QtWidget(Form1),
+                            keys[choose() % std::size(keys)]);
         } else {
             Form1->Timer1Timer();
         }
@@ -81,7 +82,7 @@ TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
         ASSERT_TRUE(boxes.shown.empty()) << "seed " << seed << ", event " << event
                                          << ": an error box: " << boxes.shown[0].Text.toStdString();
     }
-    std::printf("%ld events, last slot %s\n", events, qPrintable(Form1->Label3->text()));
+    std::printf("%ld events, last slot %s\n", events, qPrintable(QtWidget(Form1->Label3)->text()));
 }
 
 }  // namespace

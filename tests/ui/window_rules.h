@@ -25,7 +25,7 @@ inline constexpr std::array<Selector, 7> TopicSelectors = {{
     {&TForm1::RadioButton9, TopicId::All},
 }};
 
-inline std::string NameOf(const QWidget* widget) { return widget->objectName().toStdString(); }
+inline std::string NameOf(const forms::TControl* control) { return control->Name(); }
 
 // The rules of the two radio groups on the live window: exactly one button of each checked, the
 // quiz on the checked topic's slots, and exactly the checked buttons tab stops. Empty when they
@@ -55,7 +55,7 @@ inline std::string BrokenGroupRule() {
         all.push_back(Form1->*selector.Button);
     }
     for (forms::TRadioButton* button : all) {
-        bool tabStop = (button->focusPolicy() & Qt::TabFocus) != 0;
+        bool tabStop = (QtWidget(button)->focusPolicy() & Qt::TabFocus) != 0;
         if (tabStop != button->Checked()) {
             return NameOf(button) +
                    (tabStop ? " is a tab stop but unchecked" : " is checked but not a tab stop");

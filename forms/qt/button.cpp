@@ -1,25 +1,22 @@
-#include "forms/button.h"
-
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "forms/application.h"
-#include "forms/fonts.h"
-#include "forms/text.h"
+#include "forms/qt/native.h"
 
 namespace ikt::forms {
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {
+namespace native {
+
+Button::Button(TButton& owner, QWidget* parent) : QPushButton(parent), Control(owner) {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { RunEventHandler(OnClick); });
+    connect(this, &QPushButton::clicked, this, [&owner] { RunEventHandler(owner.OnClick); });
 }
 
-void TButton::SetCaption(std::string_view text) { setText(FromWindows1250(text)); }
-
 // Enter, from the main keys or the keypad, presses the button that has the focus.
-void TButton::keyPressEvent(QKeyEvent* event) {
+void Button::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
@@ -29,7 +26,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 }
 
 // The style's own drawing, with a bold caption drawn twice where the face needs it.
-void TButton::paintEvent(QPaintEvent* event) {
+void Button::paintEvent(QPaintEvent* event) {
     if (!DrawsBoldTwice(font())) {
         QPushButton::paintEvent(event);
         return;
@@ -50,5 +47,18 @@ void TButton::paintEvent(QPaintEvent* event) {
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
+
+}  // namespace native
+
+TButton::TButton(TWinControl* parent)
+    : TControl(parent, native::Ptr<native::Control>(
+                           new native::Button(*this, &parent->Native().Widget()))) {}
+
+void TButton::SetCaption(std::string_view text) {
+    caption_ = text;
+    static_cast<native::Button&>(Native()).setText(FromWindows1250(text));
+}
+
+void TButton::Click() { static_cast<native::Button&>(Native()).click(); }
 
 }  // namespace ikt::forms

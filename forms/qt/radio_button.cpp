@@ -1,22 +1,21 @@
-#include "forms/radio_button.h"
-
 #include <QButtonGroup>
 #include <QKeyEvent>
 
 #include "forms/application.h"
-#include "forms/text.h"
+#include "forms/qt/native.h"
 
 namespace ikt::forms {
+
+namespace native {
 
 namespace {
 
 // The exclusive group of `parent`'s radio buttons, made with the first of them. Qt's own
 // automatic grouping would gather every radio button of the parent's whole subtree into one.
-QButtonGroup* GroupOf(QWidget* parent, QObject* owner) {
-    QObject* holder = parent != nullptr ? static_cast<QObject*>(parent) : owner;
-    auto* group = holder->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+QButtonGroup* GroupOf(QWidget* parent) {
+    auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
     if (group == nullptr) {
-        group = new QButtonGroup(holder);
+        group = new QButtonGroup(parent);
         group->setExclusive(true);
     }
     return group;
@@ -24,29 +23,28 @@ QButtonGroup* GroupOf(QWidget* parent, QObject* owner) {
 
 }  // namespace
 
-// Only the checked button of a group is a tab stop; the others still take the focus on a click.
-void TRadioButton::UpdateTabStop() {
-    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent), group_(GroupOf(parent, this)) {
+RadioButton::RadioButton(TRadioButton& owner, QWidget* parent)
+    : QRadioButton(parent), Control(owner), group_(GroupOf(parent)) {
     setAutoExclusive(false);
     group_->addButton(this);
     UpdateTabStop();
     // The group unchecks its previous button before it reports the new one as toggled on.
-    connect(this, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(this, &QRadioButton::toggled, this, [this, &owner](bool checked) {
         UpdateTabStop();
         if (checked) {
-            RunEventHandler(OnClick);
+            RunEventHandler(owner.OnClick);
         }
     });
 }
 
-void TRadioButton::SetCaption(std::string_view text) { setText(FromWindows1250(text)); }
+QList<QAbstractButton*> RadioButton::Group() const { return group_->buttons(); }
 
-QList<QAbstractButton*> TRadioButton::Group() const { return group_->buttons(); }
+// Only the checked button of a group is a tab stop; the others still take the focus on a click.
+void RadioButton::UpdateTabStop() {
+    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
-void TRadioButton::keyPressEvent(QKeyEvent* event) {
+void RadioButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Up:
         case Qt::Key_Left:
@@ -62,7 +60,7 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
 }
 
 // The next button that can take the choice: shown and enabled; the focus and the check go to it.
-void TRadioButton::MoveWithinGroup(int step) {
+void RadioButton::MoveWithinGroup(int step) {
     const QList<QAbstractButton*> buttons = Group();
     const auto count = buttons.size();
     const auto self = buttons.indexOf(this);
@@ -74,6 +72,25 @@ void TRadioButton::MoveWithinGroup(int step) {
             return;
         }
     }
+}
+
+}  // namespace native
+
+TRadioButton::TRadioButton(TWinControl* parent)
+    : TControl(parent, native::Ptr<native::Control>(
+                           new native::RadioButton(*this, &parent->Native().Widget()))) {}
+
+void TRadioButton::SetCaption(std::string_view text) {
+    caption_ = text;
+    static_cast<native::RadioButton&>(Native()).setText(FromWindows1250(text));
+}
+
+bool TRadioButton::Checked() const {
+    return static_cast<native::RadioButton&>(Native()).isChecked();
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    static_cast<native::RadioButton&>(Native()).setChecked(checked);
 }
 
 }  // namespace ikt::forms

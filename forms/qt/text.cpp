@@ -1,5 +1,4 @@
-#include "forms/text.h"
-
+#include "forms/qt/native.h"
 #include "runtime/cp1250.h"
 
 namespace ikt::forms {

@@ -17,9 +17,6 @@ public:
         }
     }
 
-protected:
-    ~Deferred() = default;
-
     // Does the work now if `control`'s window is on screen, or when it is shown.
     void ApplyWhenShown(const QWidget& control) {
         pending_ = true;
@@ -27,6 +24,9 @@ protected:
             CatchUp();
         }
     }
+
+protected:
+    ~Deferred() = default;
 
     virtual void Apply() = 0;
 

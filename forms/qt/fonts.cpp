@@ -1,7 +1,7 @@
-#include "forms/fonts.h"
-
 #include <QFile>
 #include <QFontDatabase>
+
+#include "forms/qt/native.h"
 
 namespace ikt::forms {
 
@@ -31,7 +31,9 @@ bool RegisterTahoma() {
     return tahomaRegistered || QFontDatabase::hasFamily(QStringLiteral("Tahoma"));
 }
 
-QString UiFamily() {
+namespace {
+
+QString Family() {
     static const QString family = [] {
         if (tahomaRegistered || QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
             return QStringLiteral("Tahoma");
@@ -46,11 +48,15 @@ QString UiFamily() {
     return family;
 }
 
-QFont UiFont(int pixelSize, bool bold) {
-    QFont font(UiFamily());
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
+}  // namespace
+
+std::string UiFamily() { return Family().toStdString(); }
+
+QFont ToQFont(const TFont& font) {
+    QFont qfont(Family());
+    qfont.setPixelSize(font.PixelHeight);
+    qfont.setBold(font.Bold);
+    return qfont;
 }
 
 bool DrawsBoldTwice(const QFont& font) {

@@ -1,0 +1,142 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <algorithm>
+#include <utility>
+
+#include "forms/application.h"
+#include "forms/qt/native.h"
+
+namespace ikt::forms {
+
+namespace native {
+
+Form::Form(TForm& owner) : QWidget(nullptr), Control(owner) { setAutoFillBackground(true); }
+
+Form::~Form() {
+    if (modalLoop_ != nullptr) {
+        modalLoop_->exit();
+    }
+}
+
+void Form::RunModalLoop() {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+namespace {
+
+// A parent's controls that are tab stops, by tab order; those of the same order by creation.
+std::vector<TControl*> ByTabOrder(const TWinControl& parent) {
+    std::vector<TControl*> stops;
+    for (TControl* control : parent.Controls()) {
+        if (control->TabOrder() != TControl::NoTabStop) {
+            stops.push_back(control);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    return stops;
+}
+
+void AddToChain(const TWinControl& parent, std::vector<QWidget*>& chain) {
+    for (TControl* control : ByTabOrder(parent)) {
+        if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+            AddToChain(*inner, chain);
+        } else {
+            chain.push_back(&control->Native().Widget());
+        }
+    }
+}
+
+}  // namespace
+
+void Form::UpdateTabChain() {
+    std::vector<QWidget*> chain;
+    AddToChain(static_cast<TForm&>(Owner()), chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        RunEventHandler(static_cast<TForm&>(Owner()).OnShow);
+        for (QWidget* child : findChildren<QWidget*>()) {
+            if (auto* deferred = dynamic_cast<Deferred*>(child)) {
+                deferred->CatchUp();
+            }
+        }
+    }
+}
+
+// The close goes ahead only once OnClose has run to its end; an error in it keeps the form open.
+void Form::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    auto& owner = static_cast<TForm&>(Owner());
+    TCloseAction action = TCloseAction::caHide;
+    if (owner.OnClose && !RunEventHandler([&] { owner.OnClose(action); })) {
+        return;
+    }
+    if (action == TCloseAction::caNone) {
+        return;
+    }
+    event->accept();
+    if (modalLoop_ != nullptr) {
+        modalLoop_->exit();
+    }
+    if (forms::Application != nullptr && forms::Application->MainForm() == &owner) {
+        forms::Application->Terminate();
+    }
+}
+
+}  // namespace native
+
+TForm::TForm()
+    : TWinControl(nullptr, native::Ptr<native::Control>(new native::Form(*this)), clBtnFace) {}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(std::string_view text) {
+    caption_ = text;
+    Native().Widget().setWindowTitle(FromWindows1250(text));
+}
+
+void TForm::SetDesignedPosition(int left, int top) { Native().Widget().move(left, top); }
+
+void TForm::SetClientSize(int width, int height) { Native().Widget().resize(width, height); }
+
+void TForm::Show() { Native().Widget().show(); }
+
+void TForm::Close() { Native().Widget().close(); }
+
+void TForm::CreateHandle() { Native().Widget().winId(); }
+
+// When the form closes, the window that was active before it is active again, as the platform
+// does for the owner of a dialog.
+void TForm::ShowModal() {
+    QPointer<QWidget> before = QApplication::activeWindow();
+    TForm* outer = nullptr;
+    if (Application != nullptr) {
+        outer = std::exchange(Application->modalForm_, this);
+    }
+    QWidget& widget = Native().Widget();
+    widget.setWindowModality(Qt::ApplicationModal);
+    widget.show();
+    widget.activateWindow();
+    widget.raise();
+    static_cast<native::Form&>(Native()).RunModalLoop();
+    if (Application != nullptr) {
+        Application->modalForm_ = outer;
+    }
+    if (before != nullptr && before != &widget && before->isVisible()) {
+        before->activateWindow();
+    }
+}
+
+}  // namespace ikt::forms

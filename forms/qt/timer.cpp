@@ -1,0 +1,59 @@
+#include <algorithm>
+
+#include "forms/application.h"
+#include "forms/qt/native.h"
+#include "runtime/exceptions.h"
+
+namespace ikt::forms {
+
+namespace native {
+
+Timer::Timer(TTimer& owner) {
+    // Precise, so that a tick comes a full interval after switching on, not up to 5 % early.
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(owner.Interval());
+    QObject::connect(&timer, &QTimer::timeout, [&owner] { RunEventHandler(owner.OnTimer); });
+}
+
+}  // namespace native
+
+TTimer::TTimer(TWinControl* owner) : owner_(owner), native_(new native::Timer(*this)) {
+    if (owner_ != nullptr) {
+        owner_->timers_.push_back(this);
+    }
+}
+
+TTimer::~TTimer() {
+    if (owner_ != nullptr) {
+        std::erase(owner_->timers_, this);
+    }
+}
+
+void TTimer::SetInterval(int ms) {
+    interval_ = ms;
+    native_->timer.setInterval(ms);
+}
+
+bool TTimer::Enabled() const { return native_->timer.isActive(); }
+
+int TTimer::RemainingTime() const { return native_->timer.remainingTime(); }
+
+void TTimer::SetEnabled(bool enabled) {
+    if (!enabled) {
+        native_->timer.stop();
+        return;
+    }
+    if (native_->timer.isActive()) {
+        return;
+    }
+    if (!Start()) {
+        throw EOutOfResources("Not enough timers available");
+    }
+}
+
+bool TTimer::Start() {
+    native_->timer.start();
+    return native_->timer.isActive();
+}
+
+}  // namespace ikt::forms
