@@ -1,0 +1,369 @@
+// What the form layer promises on every back end, driven as a user would through the back end's
+// own driver: radio groups and their events, clicks, keys, the tab order, labels, memos, timers,
+// error boxes and modal showing.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "forms/application.h"
+#include "forms/button.h"
+#include "forms/check_box.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/memo.h"
+#include "forms/panel.h"
+#include "forms/radio_button.h"
+#include "forms/timer.h"
+#include "runtime/exceptions.h"
+#include "tests/forms/driver.h"
+
+namespace ikt::forms {
+namespace {
+
+using testing::Driver;
+using testing::Key;
+
+// A fresh driver per test, with the error boxes it answers.
+class Contract : public ::testing::Test {
+protected:
+    std::unique_ptr<Driver> driver = testing::MakeDriver();
+};
+
+TEST(MessageBoxText, AddsAFullStopOnlyAfterACharacterAboveIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Hiba", "Hiba."},  {"Hiba 42", "Hiba 42."}, {"Hiba.", "Hiba."},
+        {"Hiba!", "Hiba!"}, {"(hiba)", "(hiba)"},    {"hiba ", "hiba "},
+        {"", ""},           {"id\xF5", "id\xF5."},   {"Mi?", "Mi?."},
+    };
+    for (const auto& [message, shown] : cases) {
+        EXPECT_EQ(MessageBoxText(message), shown) << message;
+    }
+}
+
+TEST(Title, IsTheProgramFileNameWithoutExtensionAndLowerCaseAfterTheFirstLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/bin/ikt-kviz", "ikt-kviz"},
+        {"/opt/quiz/ZELK_IT.EXE", "Zelk_it"},
+        {"/tmp/Quiz.Tar.gz", "Quiz.tar"},
+        {"/bin/X", "X"},
+    };
+    for (const auto& [path, title] : cases) {
+        EXPECT_EQ(TitleFromProgramFile(path), std::string(title)) << path;
+    }
+}
+
+TEST_F(Contract, AMemoHoldsEachAppendedTextWithALineBreak) {
+    TForm form;
+    TMemo memo(&form);
+    memo.AppendLine("KerdesM");
+    memo.ClearLines();
+    memo.AppendLine("Mit jelent a <b> jel?");
+    memo.AppendLine("");
+    EXPECT_EQ(memo.Lines(), "Mit jelent a <b> jel?\n\n");
+}
+
+TEST_F(Contract, ALabelSizesItselfToItsTextWithTheLeftEdgeFixed) {
+    TForm form;
+    TLabel label(&form);
+    label.SetBounds(700, 40, 10, 19);
+    driver->ShowActive(form);
+    label.SetCaption("1");
+    const int narrow = label.Width();
+    label.SetCaption("630");
+    EXPECT_GT(label.Width(), narrow);
+    EXPECT_EQ(label.Left(), 700);
+    EXPECT_EQ(label.Top(), 40);
+    EXPECT_EQ(label.Height(), 19);
+}
+
+// A panel inside the window holds a group of its own: the window's group is its own direct
+// children only, not every radio button beneath it.
+TEST_F(Contract, RadioButtonsRaiseOnClickOnlyOnBecomingCheckedAndGroupByParent) {
+    TForm window;
+    window.SetClientSize(300, 200);
+    TPanel panel(&window);
+    panel.SetBounds(150, 0, 150, 100);
+    TRadioButton a(&window), b(&window), c(&panel), d(&panel);
+    a.SetBounds(0, 0, 100, 17);
+    b.SetBounds(0, 30, 100, 17);
+    c.SetBounds(0, 0, 100, 17);
+    d.SetBounds(0, 30, 100, 17);
+    int clicksA = 0, clicksB = 0;
+    a.OnClick = [&] { ++clicksA; };
+    b.OnClick = [&] { ++clicksB; };
+    a.SetChecked(true);
+    c.SetChecked(true);
+    driver->ShowActive(window);
+    driver->Click(a, 5, 8);  // already checked
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_TRUE(a.Checked()) << "clicking the checked button unchecked it";
+    bool previousStillChecked = true;
+    b.OnClick = [&] {
+        ++clicksB;
+        previousStillChecked = a.Checked();
+    };
+    driver->Click(b, 5, 8);
+    EXPECT_EQ(clicksB, 1);
+    EXPECT_FALSE(previousStillChecked) << "OnClick ran before the previous button was unchecked";
+    EXPECT_FALSE(a.Checked());
+    EXPECT_TRUE(c.Checked()) << "the panel's group was touched";
+    driver->Click(d, 5, 8);
+    EXPECT_TRUE(b.Checked()) << "the window's group was touched";
+    EXPECT_FALSE(c.Checked());
+}
+
+// The arrow keys move the choice within the focused button's group, in creation order, round
+// from the last to the first, past a disabled button, and never into another group.
+TEST_F(Contract, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
+    struct Case {
+        int From;
+        Key Press;
+        int To;
+    };
+    // 0, 1, 2 on the window (1 disabled), 3 and 4 on a panel inside it.
+    const Case cases[] = {
+        {0, Key::Down, 2}, {0, Key::Right, 2}, {2, Key::Down, 0}, {0, Key::Up, 2},
+        {2, Key::Left, 0}, {3, Key::Down, 4},  {4, Key::Down, 3}, {4, Key::Right, 3},
+        {3, Key::Up, 4},   {4, Key::Left, 3},
+    };
+    TForm window;
+    window.SetClientSize(300, 200);
+    TPanel panel(&window);
+    panel.SetBounds(150, 0, 150, 200);
+    TRadioButton b0(&window), b1(&window), b2(&window), b3(&panel), b4(&panel);
+    TRadioButton* buttons[] = {&b0, &b1, &b2, &b3, &b4};
+    for (int i = 0; i < 5; ++i) {
+        buttons[i]->SetBounds(0, 20 * (i % 3), 100, 17);
+        buttons[i]->SetTabOrder(i);
+    }
+    b1.SetEnabled(false);
+    b0.SetChecked(true);
+    b3.SetChecked(true);
+    driver->ShowActive(window);
+    for (const Case& row : cases) {
+        TRadioButton* from = buttons[row.From];
+        from->SetChecked(true);
+        from->SetFocus();
+        int clicks = 0;
+        buttons[row.To]->OnClick = [&] { ++clicks; };
+        driver->Press(row.Press);
+        const std::string name =
+            std::to_string(row.From) + " key " + std::to_string(static_cast<int>(row.Press));
+        EXPECT_TRUE(buttons[row.To]->Focused()) << name;
+        EXPECT_TRUE(buttons[row.To]->Checked()) << name;
+        EXPECT_EQ(clicks, 1) << name;
+        EXPECT_EQ(b0.Checked() + b1.Checked() + b2.Checked(), 1) << name;
+        EXPECT_EQ(b3.Checked() + b4.Checked(), 1) << name;
+        buttons[row.To]->OnClick = nullptr;
+    }
+}
+
+// A click anywhere in a tick box's or radio button's rectangle works it, edges and the space
+// right of the caption included.
+TEST_F(Contract, ClicksLandAnywhereInTheControlsRectangle) {
+    TForm window;
+    window.SetClientSize(300, 100);
+    TCheckBox tick(&window);
+    tick.SetBounds(19, 10, 21, 10);
+    TRadioButton first(&window), second(&window);
+    first.SetBounds(100, 10, 82, 17);
+    second.SetBounds(100, 40, 82, 17);
+    second.SetCaption("mind");
+    first.SetChecked(true);
+    driver->ShowActive(window);
+    const std::pair<int, int> tickPoints[] = {{0, 0}, {20, 9}, {20, 0}, {0, 9}, {10, 5}};
+    for (auto [x, y] : tickPoints) {
+        const bool before = tick.Checked();
+        driver->Click(tick, x, y);
+        EXPECT_NE(tick.Checked(), before) << x << "," << y;
+    }
+    const std::pair<int, int> radioPoints[] = {{78, 8}, {81, 16}, {0, 0}, {60, 2}};
+    for (auto [x, y] : radioPoints) {
+        first.SetChecked(true);
+        driver->Click(second, x, y);
+        EXPECT_TRUE(second.Checked()) << x << "," << y;
+    }
+}
+
+TEST_F(Contract, OnlyTheCheckedRadioButtonOfAGroupIsATabStop) {
+    TForm window;
+    window.SetClientSize(300, 200);
+    TButton before(&window), after(&window);
+    TRadioButton a(&window), b(&window);
+    before.SetBounds(0, 0, 75, 25);
+    a.SetBounds(0, 40, 100, 17);
+    b.SetBounds(0, 70, 100, 17);
+    after.SetBounds(0, 100, 75, 25);
+    before.SetTabOrder(0);
+    a.SetTabOrder(1);
+    b.SetTabOrder(2);
+    after.SetTabOrder(3);
+    b.SetChecked(true);
+    driver->ShowActive(window);
+    before.SetFocus();
+    driver->Press(Key::Tab);
+    EXPECT_TRUE(b.Focused());
+    driver->Press(Key::Tab);
+    EXPECT_TRUE(after.Focused());
+    driver->Press(Key::BackTab);
+    EXPECT_TRUE(b.Focused());
+    driver->Press(Key::BackTab);
+    EXPECT_TRUE(before.Focused());
+}
+
+// Enter, from the main keys or the keypad, presses the push button that has the focus; a tick
+// box or radio button with the focus takes no notice of it, as there is no default button.
+TEST_F(Contract, EnterPressesTheFocusedButtonOnly) {
+    TForm window;
+    window.SetClientSize(300, 200);
+    TButton button(&window);
+    TCheckBox tick(&window);
+    TRadioButton radio(&window);
+    button.SetBounds(0, 0, 75, 25);
+    tick.SetBounds(0, 30, 17, 17);
+    radio.SetBounds(0, 60, 100, 17);
+    driver->ShowActive(window);
+    int clicks = 0;
+    button.OnClick = [&] { ++clicks; };
+    button.SetFocus();
+    driver->Press(Key::Enter);
+    driver->Press(Key::KeypadEnter);
+    driver->Press(Key::ShiftEnter);
+    EXPECT_EQ(clicks, 2);
+    for (TControl* other : {static_cast<TControl*>(&tick), static_cast<TControl*>(&radio)}) {
+        other->SetFocus();
+        driver->Press(Key::Enter);
+        driver->Press(Key::KeypadEnter);
+    }
+    EXPECT_FALSE(tick.Checked());
+    EXPECT_FALSE(radio.Checked());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Contract, SwitchingOnARunningTimerDoesNotRestartIt) {
+    TTimer timer(nullptr);
+    timer.SetInterval(1000);
+    EXPECT_EQ(timer.RemainingTime(), -1);
+    timer.SetEnabled(true);
+    driver->WaitFor([] { return false; }, 300);
+    timer.SetEnabled(true);
+    EXPECT_LE(timer.RemainingTime(), 800);
+    timer.SetEnabled(false);
+    timer.SetEnabled(false);
+    EXPECT_FALSE(timer.Enabled());
+    const auto since = std::chrono::steady_clock::now();
+    timer.SetEnabled(true);
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - since)
+                           .count();
+    EXPECT_GE(timer.RemainingTime(), 1000 - spent - 2) << "a stopped timer starts a full interval";
+}
+
+TEST_F(Contract, AnErrorInAClickHandlerShowsTheBoxAndTheProgramGoesOn) {
+    TForm window;
+    TButton button(&window);
+    button.SetBounds(0, 0, 80, 25);
+    driver->ShowActive(window);
+    int clicks = 0;
+    button.OnClick = [&] {
+        ++clicks;
+        throw Exception("Valami hib\xE1s");
+    };
+    driver->Click(button, 10, 10);
+    driver->Click(button, 10, 10);
+    EXPECT_EQ(clicks, 2);
+    const auto& boxes = driver->ErrorBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Title, Application->Title());
+    EXPECT_EQ(boxes[0].Text, "Valami hib\xC3\xA1s.");
+    EXPECT_TRUE(boxes[0].StopIcon);
+}
+
+TEST_F(Contract, ASilentErrorShowsNothingAndOthersGetTheGenericBox) {
+    TForm window;
+    TButton silent(&window), other(&window);
+    silent.SetBounds(0, 0, 80, 25);
+    other.SetBounds(0, 30, 80, 25);
+    driver->ShowActive(window);
+    silent.OnClick = [] { throw EAbort(""); };
+    other.OnClick = [] { throw std::runtime_error("bad"); };
+    driver->Click(silent, 10, 10);
+    driver->WaitFor([] { return false; }, 30);
+    EXPECT_TRUE(driver->ErrorBoxes().empty());
+    driver->Click(other, 10, 10);
+    ASSERT_EQ(driver->ErrorBoxes().size(), 1u);
+    EXPECT_EQ(driver->ErrorBoxes()[0].Title, "Application Error");
+}
+
+TEST_F(Contract, AnErrorInATimerHandlerShowsTheBoxAndTheTimerKeepsRunning) {
+    TTimer timer(nullptr);
+    timer.SetInterval(20);
+    int ticks = 0;
+    timer.OnTimer = [&] {
+        ++ticks;
+        throw Exception("Tick");
+    };
+    timer.SetEnabled(true);
+    EXPECT_TRUE(driver->WaitFor([&] { return ticks >= 3; }, 5000));
+    EXPECT_TRUE(timer.Enabled());
+    ASSERT_GE(driver->ErrorBoxes().size(), 2u);
+    EXPECT_EQ(driver->ErrorBoxes()[0].Text, "Tick.");
+}
+
+TEST_F(Contract, AnErrorInOnCloseKeepsTheFormOpen) {
+    TForm form;
+    int attempts = 0;
+    form.OnClose = [&](TCloseAction&) {
+        if (++attempts == 1) {
+            throw EOutOfResources("Not enough timers available");
+        }
+    };
+    driver->ShowActive(form);
+    form.Close();
+    EXPECT_TRUE(form.Visible());
+    ASSERT_EQ(driver->ErrorBoxes().size(), 1u);
+    EXPECT_EQ(driver->ErrorBoxes()[0].Text, "Not enough timers available.");
+    form.Close();
+    EXPECT_FALSE(form.Visible());
+}
+
+// While a form is shown modally, the other forms take no clicks; its own loop runs the timers;
+// once it is closed the others take input again.
+TEST_F(Contract, AModalFormBlocksTheOthersAndItsLoopRunsTheTimers) {
+    TForm main;
+    main.SetClientSize(300, 200);
+    TButton button(&main);
+    button.SetBounds(0, 0, 80, 25);
+    driver->ShowActive(main);
+    int clicks = 0;
+    button.OnClick = [&] { ++clicks; };
+    TForm notice;
+    notice.SetClientSize(200, 100);
+    TTimer inside(&main);
+    inside.SetInterval(10);
+    int ticks = 0;
+    bool modalWhileOpen = false;
+    inside.OnTimer = [&] {
+        if (++ticks == 3) {
+            modalWhileOpen = Application->ModalForm() == &notice;
+            driver->Click(button, 10, 10);
+            notice.Close();
+        }
+    };
+    inside.SetEnabled(true);
+    notice.ShowModal();
+    inside.SetEnabled(false);
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(modalWhileOpen);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Application->ModalForm(), nullptr);
+    EXPECT_FALSE(notice.Visible());
+    driver->WaitFor([&] { return false; }, 50);
+    driver->Click(button, 10, 10);
+    EXPECT_EQ(clicks, 1) << "the form takes input again once the modal one is closed";
+}
+
+}  // namespace
+}  // namespace ikt::forms

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/form.h"
+
+namespace ikt::testing {
+
+enum class Key { Tab, BackTab, Up, Down, Left, Right, Space, Enter, KeypadEnter, ShiftEnter };
+
+// An error box as the user saw it; UTF-8.
+struct ErrorBox {
+    std::string Title;
+    std::string Text;
+    bool StopIcon;
+};
+
+// What a user does to the form layer's windows, carried out through the back end's own input
+// path, and the error boxes the user answers. Each back end has its own.
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // Shows the form and makes it the active window.
+    virtual void ShowActive(forms::TForm& form) = 0;
+    // A left click at a point of the control, relative to its top-left corner.
+    virtual void Click(forms::TControl& control, int x, int y) = 0;
+    // A key pressed and released where the focus is.
+    virtual void Press(Key key) = 0;
+    // Runs the message loop until `done` holds or `ms` milliseconds have passed; returns `done`.
+    virtual bool WaitFor(const std::function<bool()>& done, int ms) = 0;
+    // The error boxes shown since the driver was made, each answered with OK as it came up.
+    virtual const std::vector<ErrorBox>& ErrorBoxes() = 0;
+};
+
+// The driver of the back end this build has.
+std::unique_ptr<Driver> MakeDriver();
+
+}  // namespace ikt::testing

@@ -1,0 +1,82 @@
+// The driver of the Qt back end: input events through Qt's own delivery, and the error boxes
+// found as the active modal widget.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "forms/qt/native.h"
+#include "tests/forms/driver.h"
+
+namespace ikt::testing {
+
+namespace {
+
+class QtDriver final : public Driver {
+public:
+    QtDriver() {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->isVisible()) {
+                boxes_.push_back({box->windowTitle().toStdString(), box->text().toStdString(),
+                                  box->icon() == QMessageBox::Critical});
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll_.start();
+    }
+
+    void ShowActive(forms::TForm& form) override {
+        form.Show();
+        QApplication::setActiveWindow(forms::QtWidget(&form));
+        if (!QTest::qWaitForWindowActive(forms::QtWidget(&form))) {
+            ADD_FAILURE() << "the form did not become active";
+        }
+    }
+
+    void Click(forms::TControl& control, int x, int y) override {
+        QTest::mouseClick(forms::QtWidget(&control), Qt::LeftButton, {}, QPoint(x, y));
+    }
+
+    void Press(Key key) override {
+        struct Stroke {
+            Qt::Key Code;
+            Qt::KeyboardModifiers Modifiers;
+        };
+        static constexpr Stroke strokes[] = {
+            {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Space, Qt::NoModifier},     {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::ShiftModifier},
+        };
+        const Stroke& stroke = strokes[static_cast<std::size_t>(key)];
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr) {
+            QTest::keyClick(focus, stroke.Code, stroke.Modifiers);
+        }
+    }
+
+    bool WaitFor(const std::function<bool()>& done, int ms) override {
+        return QTest::qWaitFor(done, ms);
+    }
+
+    const std::vector<ErrorBox>& ErrorBoxes() override {
+        QApplication::processEvents();
+        return boxes_;
+    }
+
+private:
+    QTimer poll_;
+    std::vector<ErrorBox> boxes_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() { return std::make_unique<QtDriver>(); }
+
+}  // namespace ikt::testing
