@@ -18,8 +18,14 @@ import time
 
 from Xlib import X, Xatom, display as xdisplay, protocol
 
-NOTICE_ORIGIN = (293, 269)  # with no window manager, client area = designed position
-MAIN_ORIGIN = (110, 77)
+# Where the windows are laid out: their outer top-left corners on the screen.
+NOTICE_DESIGNED = (293, 269)
+MAIN_DESIGNED = (110, 77)
+# Where their client areas are on the screen, read off the X server as each window comes up: with
+# no window manager, the toolkit's windows have no frame and stand at the designed corner; Wine
+# puts the client area inside the frame it would draw.
+NOTICE_ORIGIN = NOTICE_DESIGNED
+MAIN_ORIGIN = MAIN_DESIGNED
 MAIN_TITLE = "ZELK IKT alapismeretek"
 LIME, RED, WHITE, SKY_BLUE = (0, 255, 0), (255, 0, 0), (255, 255, 255), (166, 202, 240)
 ANSWER_MEMOS = [(57, 119, 608, 75), (57, 200, 608, 75), (57, 281, 608, 75), (57, 363, 608, 75)]
@@ -38,7 +44,8 @@ def check(condition, message):
         raise Failure(message)
 
 
-def centre(rect, origin=MAIN_ORIGIN):
+def centre(rect, origin=None):
+    origin = origin or MAIN_ORIGIN
     x, y, w, h = rect
     return origin[0] + x + w // 2, origin[1] + y + h // 2
 
@@ -106,9 +113,19 @@ class Session:
                 name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), 0)
                 title = name.value.decode("utf-8") if name else ""
                 found.append((window, title))
+                self.note_origin(window, title)
             except Exception:  # a window going away while we look
                 continue
         return found
+
+    def note_origin(self, window, title):
+        """Keeps where the window's client area stands, for the clicks and pixels read in it."""
+        global MAIN_ORIGIN, NOTICE_ORIGIN
+        corner = window.translate_coords(self.root, 0, 0)
+        if title == MAIN_TITLE:
+            MAIN_ORIGIN = (-corner.x, -corner.y)
+        else:
+            NOTICE_ORIGIN = (-corner.x, -corner.y)
 
     def titles(self):
         return sorted(title for _, title in self.windows())
@@ -126,11 +143,12 @@ class Session:
         data = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
         return data[2], data[1], data[0]
 
-    def region(self, rect, origin=MAIN_ORIGIN):
+    def region(self, rect, origin=None):
+        origin = origin or MAIN_ORIGIN
         x, y, w, h = rect
         return self.root.get_image(origin[0] + x, origin[1] + y, w, h, X.ZPixmap, 0xFFFFFFFF).data
 
-    def share(self, rect, colour, origin=MAIN_ORIGIN):
+    def share(self, rect, colour, origin=None):
         """Fraction of a rectangle's pixels in a colour."""
         data = self.region(rect, origin)
         pixels = [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
@@ -437,7 +455,7 @@ def test_command_line(session):
     notice = session.windows()[0][0]
     geometry = notice.get_geometry()
     origin = notice.translate_coords(session.root, 0, 0)
-    check((-origin.x, -origin.y, geometry.width, geometry.height) == NOTICE_ORIGIN + (440, 144),
+    check((-origin.x, -origin.y, geometry.width, geometry.height) == NOTICE_DESIGNED + (440, 144),
           "the notice stands at %r" % ((-origin.x, -origin.y, geometry.width, geometry.height),))
     session.dismiss_first_notice()
     indicator = session.share((530, 475, 16, 13), SKY_BLUE)
