@@ -87,6 +87,8 @@ class Session:
         self.x = xdisplay.Display(self.env["DISPLAY"])
         self.root = self.x.screen().root
         command = [args.binary] + list(program_args)
+        if args.wine:  # a Windows build, run under Wine in the build tree's prefix
+            command = ["env"] + args.wine.split() + ["wine"] + command
         if speed:
             command = ["faketime", "-f", "+0 x%d" % speed] + command
             # A sanitizer build wants its runtime loaded first; libfaketime is preloaded before it.
@@ -486,6 +488,79 @@ def test_display_lost(session):
     check(code == 1, "exit status %d" % code)
 
 
+# The radio buttons' rectangles, and whether one shows checked: its dot, dark, in the middle of
+# the indicator at the left of the rectangle, as both toolkits draw it.
+SELECTORS = {"M1.1 Hardver": (102, 441, 113, 17), "M1.2 Szoftver": (102, 473, 113, 17),
+             "M1.3 Információs hálózatok": (102, 511, 180, 17),
+             "M1.4 Az IKT a mindennapokban": (352, 441, 209, 17),
+             "M1.5 Biztonság": (352, 473, 113, 17),
+             "M1.6 A szerzői jog és a törvény": (352, 512, 210, 17),
+             "mind": (530, 473, 82, 17)}
+ORDER = {"Sorban": (731, 389, 65, 17), "Véletlen": (731, 428, 73, 17)}
+
+
+def shown_checked(session, rect):
+    data = session.region((rect[0] + 5, rect[1] + 7, 3, 3))
+    grey = sum(data[i] + data[i + 1] + data[i + 2] for i in range(0, len(data), 4)) / 27
+    return grey < 110
+
+
+def checked_shown(session):
+    return ([name for name, rect in SELECTORS.items() if shown_checked(session, rect)],
+            [name for name, rect in ORDER.items() if shown_checked(session, rect)])
+
+
+def test_radio_groups_seen(session):
+    """Real clicks right of the captions, read off the screen: each group shows exactly one
+    selector checked, and the arrow keys never leave a group."""
+    session.dismiss_first_notice()
+    steps = [("click", "M1.2 Szoftver", ["M1.2 Szoftver"], ["Sorban"]),
+             ("click", "mind", ["mind"], ["Sorban"]),
+             ("click", "mind", ["mind"], ["Sorban"]),
+             ("key", "Right", ["M1.1 Hardver"], ["Sorban"]),
+             ("key", "Left", ["mind"], ["Sorban"]),
+             ("click", "Véletlen", ["mind"], ["Véletlen"]),
+             ("key", "Down", ["mind"], ["Sorban"]),
+             ("click", "M1.6 A szerzői jog és a törvény", ["M1.6 A szerzői jog és a törvény"],
+              ["Sorban"])]
+    for kind, what, topics, order in steps:
+        if kind == "click":
+            x, y, w, h = SELECTORS.get(what) or ORDER[what]
+            session.click(MAIN_ORIGIN[0] + x + w - 4, MAIN_ORIGIN[1] + y + h // 2)
+        else:
+            session.keys(what)
+        seen = checked_shown(session)
+        check(seen == (topics, order), "after %s %s the screen shows %r" % (kind, what, seen))
+
+
+def test_main_place(session):
+    """The main window comes after the notice, its client area 853 by 541 just inside the frame
+    whose outer corner is at the designed place."""
+    session.dismiss_first_notice()
+    main = session.main_window()
+    geometry = main.get_geometry()
+    check((geometry.width, geometry.height) == (853, 541),
+          "the client area is %d by %d" % (geometry.width, geometry.height))
+    dx, dy = MAIN_ORIGIN[0] - MAIN_DESIGNED[0], MAIN_ORIGIN[1] - MAIN_DESIGNED[1]
+    check(0 <= dx <= 12 and 0 <= dy <= 40, "the client area is off by (%d, %d)" % (dx, dy))
+
+
+def test_keyboard_seen(session):
+    """Keys alone, judged by the screen: Enter in the notice's memo leaves it, Tab and Enter
+    dismiss it, and Tab nine times and Enter press START."""
+    session.wait_for(lambda: len(session.windows()) == 1, 10, "the notice")
+    session.keys("Return")
+    time.sleep(0.3)
+    check(session.main_window() is None, "Enter in the notice's memo dismissed it")
+    session.keys("Tab", "Return")
+    session.wait_for(session.main_window, 10, "the main window after Enter on OK")
+    time.sleep(0.3)
+    start_face, shared_face = session.region(START_BUTTON), session.region(SHARED_BUTTON)
+    session.keys(*(["Tab"] * 9), "Return")
+    check(session.region(START_BUTTON) != start_face, "START was not pressed from the keyboard")
+    check(session.region(SHARED_BUTTON) != shared_face, "Értékel did not come up over Következő")
+
+
 TESTS = {
     "notice_first": (test_notice_first, {}),
     "evaluate_colours": (test_evaluate_colours, {}),
@@ -500,6 +575,9 @@ TESTS = {
                                        "-platform", "offscreen"]}),
     "no_display": (test_no_display, None),
     "display_lost": (test_display_lost, {}),
+    "radio_groups_seen": (test_radio_groups_seen, {}),
+    "main_place": (test_main_place, {}),
+    "keyboard_seen": (test_keyboard_seen, {}),
 }
 
 
@@ -508,6 +586,8 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--bank-export", required=True)
     parser.add_argument("--failures", required=True)
+    parser.add_argument("--wine", default="",
+                        help="run the binary, a Windows program, under Wine with these settings")
     parser.add_argument("test", choices=sorted(TESTS))
     args = parser.parse_args()
     test, options = TESTS[args.test]
