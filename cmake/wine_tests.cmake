@@ -28,4 +28,21 @@ foreach(action start stop)
   set_tests_properties(wine_session_${action} PROPERTIES ENVIRONMENT "${IKT_WINE_ENVIRONMENT}")
 endforeach()
 set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine)
+
+# The programs that open windows get a private X server of a number of this build tree's own, and
+# so does the Wine server they share: its desktop process draws there too.
+string(MD5 tree_hash ${CMAKE_BINARY_DIR})
+string(SUBSTRING ${tree_hash} 0 2 tree_hash)
+math(EXPR IKT_TEST_DISPLAY "0x${tree_hash} + 300")
+foreach(action start stop)
+  add_test(NAME display_${action}
+           COMMAND ${CMAKE_COMMAND} -DACTION=${action} -DDISPLAY_NUMBER=${IKT_TEST_DISPLAY}
+                   -DPIDFILE=${CMAKE_BINARY_DIR}/xvfb.pid
+                   -P ${CMAKE_CURRENT_LIST_DIR}/xvfb_session.cmake)
+endforeach()
+# Both belong to the fixture "wine": the X server comes up before the Wine server and goes after it.
+set_tests_properties(display_start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(display_stop PROPERTIES FIXTURES_CLEANUP wine DEPENDS wine_session_stop)
+set_tests_properties(wine_session_start PROPERTIES DEPENDS display_start
+                     ENVIRONMENT "${IKT_WINE_ENVIRONMENT};DISPLAY=:${IKT_TEST_DISPLAY}")
 set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine)

@@ -158,7 +158,15 @@ class Session:
 
     # --- the user's side --------------------------------------------------------------------
     def keys(self, *names):
-        """Real key presses, to whichever window has the focus."""
+        """Real key presses, to whichever window has the focus. With no window manager, Wine
+        leaves the X server's focus where it was: the test gives it to the program's frontmost
+        window, as a window manager would for the window the user works in."""
+        if self.args.wine:
+            shown = self.windows()
+            front = next((w for w, t in shown if t != MAIN_TITLE), shown[0][0] if shown else None)
+            if front is not None:
+                front.set_input_focus(X.RevertToParent, X.CurrentTime)
+                self.x.sync()
         subprocess.run(["xdotool", "key", "--delay", "40"] + list(names), env=self.env, check=True)
         time.sleep(0.15)
 
@@ -207,8 +215,11 @@ class Session:
 
 
 def slot_one_flags(args):
-    line = subprocess.run([args.bank_export], check=True, capture_output=True,
-                          text=True).stdout.splitlines()[0].split("\t")
+    command = [args.bank_export]
+    if args.wine:
+        command = ["env"] + args.wine.split() + ["wine"] + command
+    line = subprocess.run(command, check=True, capture_output=True,
+                          text=True).stdout.splitlines()[0].rstrip("\r").split("\t")
     return [flag == "True" for flag in line[7:11]]
 
 

@@ -297,18 +297,24 @@ TEST_F(Contract, ASilentErrorShowsNothingAndOthersGetTheGenericBox) {
     EXPECT_EQ(driver->ErrorBoxes()[0].Title, "Application Error");
 }
 
+// Each tick's error is reported, and the timer goes on ticking after it; the test stops it at
+// the third tick, so that no further box comes while the last ones close.
 TEST_F(Contract, AnErrorInATimerHandlerShowsTheBoxAndTheTimerKeepsRunning) {
     TTimer timer(nullptr);
     timer.SetInterval(20);
     int ticks = 0;
+    bool runningAtTheThird = false;
     timer.OnTimer = [&] {
-        ++ticks;
+        if (++ticks == 3) {
+            runningAtTheThird = timer.Enabled();
+            timer.SetEnabled(false);
+        }
         throw Exception("Tick");
     };
     timer.SetEnabled(true);
-    EXPECT_TRUE(driver->WaitFor([&] { return ticks >= 3; }, 5000));
-    EXPECT_TRUE(timer.Enabled());
-    ASSERT_GE(driver->ErrorBoxes().size(), 2u);
+    EXPECT_TRUE(driver->WaitFor([&] { return ticks >= 3; }, 10000));
+    EXPECT_TRUE(runningAtTheThird);
+    ASSERT_EQ(driver->ErrorBoxes().size(), 3u);
     EXPECT_EQ(driver->ErrorBoxes()[0].Text, "Tick.");
 }
 

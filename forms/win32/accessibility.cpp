@@ -1,0 +1,95 @@
+#include <algorithm>
+
+#include "forms/application.h"
+#include "forms/win32/native.h"
+
+// Defines the identifiers of the accessibility interfaces and properties here.
+#include <initguid.h>
+#include <oleacc.h>
+
+namespace ikt::forms::native {
+
+namespace {
+
+const DWORD Client = static_cast<DWORD>(OBJID_CLIENT);
+
+IAccPropServices* Services() {
+    return forms::Application != nullptr ? forms::Application->Native().Accessibility() : nullptr;
+}
+
+// The system's own accessible object of the control answers with `text` in place of what it
+// would derive from the window; an empty text gives that back.
+void SetProperty(IAccPropServices& services, HWND window, const MSAAPROPID& property,
+                 const std::wstring& text) {
+    if (text.empty()) {
+        services.ClearHwndProps(window, Client, CHILDID_SELF, &property, 1);
+    } else {
+        services.SetHwndPropStr(window, Client, CHILDID_SELF, property, text.c_str());
+    }
+}
+
+}  // namespace
+
+void Application::StartAccessibility() {
+    if (accessibilityStarted_) {
+        return;
+    }
+    accessibilityStarted_ = true;
+    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    void* services = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, &services))) {
+        accessibility_ = static_cast<IAccPropServices*>(services);
+    }
+    for (Control* control : annotated_) {
+        control->ApplyAnnotations();
+    }
+}
+
+void Application::Untrack(Control* control) { std::erase(annotated_, control); }
+
+void Application::EndAccessibility() {
+    if (accessibility_ != nullptr) {
+        accessibility_->Release();
+        accessibility_ = nullptr;
+    }
+    if (comStarted_) {
+        CoUninitialize();
+        comStarted_ = false;
+    }
+}
+
+// Without the application object there is no one to start the service: nothing is kept.
+void Control::Annotate(bool name, std::string_view text) {
+    if (forms::Application == nullptr) {
+        return;
+    }
+    (name ? accessibleName_ : accessibleDescription_) = FromWindows1250(text);
+    if (!annotated_) {
+        annotated_ = true;
+        forms::Application->Native().Track(this);
+    }
+    IAccPropServices* services = Services();
+    if (services != nullptr && window_ != nullptr) {
+        SetProperty(*services, window_, name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
+                    name ? accessibleName_ : accessibleDescription_);
+    }
+}
+
+// Once the window is made, or once the service starts.
+void Control::ApplyAnnotations() {
+    IAccPropServices* services = Services();
+    if (services != nullptr && window_ != nullptr) {
+        SetProperty(*services, window_, PROPID_ACC_NAME, accessibleName_);
+        SetProperty(*services, window_, PROPID_ACC_DESCRIPTION, accessibleDescription_);
+    }
+}
+
+void ClearAnnotations(HWND window) {
+    if (IAccPropServices* services = Services()) {
+        const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+        services->ClearHwndProps(window, Client, CHILDID_SELF, properties, 2);
+    }
+}
+
+}  // namespace ikt::forms::native

@@ -1,0 +1,155 @@
+// The driver of the Win32 back end: input through the system's own queue (SendInput), so that a
+// disabled window takes none, as it takes none from the user; and the error boxes answered from a
+// hook on the thread's windows as each one comes up.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "forms/application.h"
+#include "forms/win32/native.h"
+#include "tests/forms/driver.h"
+
+namespace ikt::testing {
+
+namespace {
+
+class Win32Driver;
+Win32Driver* current = nullptr;
+
+class Win32Driver final : public Driver {
+public:
+    Win32Driver() {
+        current = this;
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, &Win32Driver::Watch, nullptr,
+                                  GetCurrentThreadId());
+    }
+    ~Win32Driver() override {
+        UnhookWindowsHookEx(hook_);
+        current = nullptr;
+    }
+
+    void ShowActive(forms::TForm& form) override {
+        form.Show();
+        HWND window = forms::Win32Window(&form);
+        SetForegroundWindow(window);
+        SetActiveWindow(window);
+        if (!WaitFor([window] { return GetActiveWindow() == window; }, 2000)) {
+            ADD_FAILURE() << "the form did not become active";
+        }
+    }
+
+    void Click(forms::TControl& control, int x, int y) override {
+        POINT point{control.Native().Scale(x), control.Native().Scale(y)};
+        ClientToScreen(forms::Win32Window(&control), &point);
+        SetCursorPos(point.x, point.y);
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_MOUSE;
+        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, input, sizeof(INPUT));
+        Settle();
+    }
+
+    void Press(Key key) override {
+        struct Stroke {
+            WORD Code;
+            bool Shift;
+            bool Extended;
+        };
+        static constexpr Stroke strokes[] = {
+            {VK_TAB, false, false},   {VK_TAB, true, false},     {VK_UP, false, true},
+            {VK_DOWN, false, true},   {VK_LEFT, false, true},    {VK_RIGHT, false, true},
+            {VK_SPACE, false, false}, {VK_RETURN, false, false}, {VK_RETURN, false, true},
+            {VK_RETURN, true, false},
+        };
+        const Stroke& stroke = strokes[static_cast<std::size_t>(key)];
+        INPUT input[4] = {};
+        UINT count = 0;
+        auto add = [&](WORD code, bool up, bool extended) {
+            input[count].type = INPUT_KEYBOARD;
+            input[count].ki.wVk = code;
+            input[count].ki.dwFlags =
+                (up ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+            ++count;
+        };
+        if (stroke.Shift) {
+            add(VK_SHIFT, false, false);
+        }
+        add(stroke.Code, false, stroke.Extended);
+        add(stroke.Code, true, stroke.Extended);
+        if (stroke.Shift) {
+            add(VK_SHIFT, true, false);
+        }
+        SendInput(count, input, sizeof(INPUT));
+        Settle();
+    }
+
+    bool WaitFor(const std::function<bool()>& done, int ms) override {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (true) {
+            forms::Application->ProcessMessages();
+            if (done()) {
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        }
+    }
+
+    const std::vector<ErrorBox>& ErrorBoxes() override {
+        forms::Application->ProcessMessages();
+        return boxes_;
+    }
+
+private:
+    // Lets the input just sent arrive and be handled.
+    void Settle() {
+        WaitFor([] { return GetQueueStatus(QS_ALLINPUT) == 0; }, 200);
+        forms::Application->ProcessMessages();
+    }
+
+    // The box's icon is the system's stop sign. Its picture control has the number 20 on Windows
+    // and 0x440 under Wine.
+    static bool ShowsStopIcon(HWND box) {
+        const HICON stop = LoadIconW(nullptr, IDI_HAND);
+        for (int id : {0x14, 0x440}) {
+            if (HWND picture = GetDlgItem(box, id)) {
+                return reinterpret_cast<HICON>(SendMessageW(picture, STM_GETICON, 0, 0)) == stop;
+            }
+        }
+        return false;
+    }
+
+    // A message box is a dialog of the system's class "#32770": its text is read and OK pressed
+    // as soon as it has set itself up, whether or not it comes up active.
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->message == WM_INITDIALOG && current != nullptr) {
+            HWND box = call->hwnd;
+            wchar_t className[16] = {};
+            GetClassNameW(box, className, 16);
+            if (std::wstring(className) == L"#32770") {
+                wchar_t title[256] = {}, text[1024] = {};
+                GetWindowTextW(box, title, 256);
+                GetDlgItemTextW(box, 0xFFFF, text, 1024);
+                current->boxes_.push_back(
+                    {forms::ToUtf8(title), forms::ToUtf8(text), ShowsStopIcon(box)});
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_ = nullptr;
+    std::vector<ErrorBox> boxes_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() { return std::make_unique<Win32Driver>(); }
+
+}  // namespace ikt::testing
