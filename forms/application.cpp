@@ -14,6 +14,14 @@ std::string MessageBoxText(std::string message) {
     return message;
 }
 
+TApplication::~TApplication() {
+    // The form created last goes first.
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        delete *it;
+    }
+    Application = nullptr;
+}
+
 void TApplication::AddForm(TForm* form) {
     forms_.push_back(form);
     RunEventHandler(form->OnCreate);

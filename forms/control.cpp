@@ -33,4 +33,38 @@ TWinControl::~TWinControl() {
     }
 }
 
+std::vector<TControl*> TWinControl::TabChain() const {
+    std::vector<TControl*> stops;
+    for (TControl* control : controls_) {
+        if (control->TabOrder() != TControl::NoTabStop) {
+            stops.push_back(control);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+        return a->TabOrder() < b->TabOrder();
+    });
+    std::vector<TControl*> chain;
+    for (TControl* control : stops) {
+        if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+            std::vector<TControl*> inside = inner->TabChain();
+            chain.insert(chain.end(), inside.begin(), inside.end());
+        } else {
+            chain.push_back(control);
+        }
+    }
+    return chain;
+}
+
+TTimer::TTimer(TWinControl* owner) : owner_(owner), native_(native::MakeTimer(*this)) {
+    if (owner_ != nullptr) {
+        owner_->timers_.push_back(this);
+    }
+}
+
+TTimer::~TTimer() {
+    if (owner_ != nullptr) {
+        std::erase(owner_->timers_, this);
+    }
+}
+
 }  // namespace ikt::forms

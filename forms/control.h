@@ -80,6 +80,9 @@ public:
 
     // Its controls, in creation order.
     const std::vector<TControl*>& Controls() const { return controls_; }
+    // The order in which Tab visits its controls: by tab order, those of the same order by
+    // creation, a panel's own controls at the panel's place; those out of the tab order left out.
+    std::vector<TControl*> TabChain() const;
 
     void SetColor(TColor color);
     TColor Color() const { return color_; }

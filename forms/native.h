@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace ikt::forms {
+class TTimer;
+}  // namespace ikt::forms
+
 namespace ikt::forms::native {
 
 // The back end's parts: the toolkit's widgets, timers and application object, or the system's
@@ -19,5 +23,8 @@ struct Deleter {
 
 template <typename Part>
 using Ptr = std::unique_ptr<Part, Deleter>;
+
+// The back end's part of a timer, made for it.
+Ptr<Timer> MakeTimer(TTimer& owner);
 
 }  // namespace ikt::forms::native

@@ -180,14 +180,6 @@ TApplication::TApplication(const char* programName)
     LoadToolkitTranslation(*native_);
 }
 
-TApplication::~TApplication() {
-    // The form created last goes first.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        delete *it;
-    }
-    Application = nullptr;
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;

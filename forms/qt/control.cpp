@@ -31,7 +31,10 @@ QColor ToQColor(TColor color) {
 
 namespace {
 
-// Gives roles of a widget's palette a colour, leaving the others as they are.
+native::Form* FormOf(QWidget& widget) { return dynamic_cast<native::Form*>(widget.window()); }
+
+}  // namespace
+
 void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
                      TColor color) {
     QPalette palette = widget.palette();
@@ -40,10 +43,6 @@ void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole>
     }
     widget.setPalette(palette);
 }
-
-native::Form* FormOf(QWidget& widget) { return dynamic_cast<native::Form*>(widget.window()); }
-
-}  // namespace
 
 void TControl::SetName(std::string_view name) {
     name_ = name;

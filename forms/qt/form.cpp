@@ -27,39 +27,10 @@ void Form::RunModalLoop() {
     modalLoop_ = nullptr;
 }
 
-namespace {
-
-// A parent's controls that are tab stops, by tab order; those of the same order by creation.
-std::vector<TControl*> ByTabOrder(const TWinControl& parent) {
-    std::vector<TControl*> stops;
-    for (TControl* control : parent.Controls()) {
-        if (control->TabOrder() != TControl::NoTabStop) {
-            stops.push_back(control);
-        }
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    return stops;
-}
-
-void AddToChain(const TWinControl& parent, std::vector<QWidget*>& chain) {
-    for (TControl* control : ByTabOrder(parent)) {
-        if (auto* inner = dynamic_cast<TWinControl*>(control)) {
-            AddToChain(*inner, chain);
-        } else {
-            chain.push_back(&control->Native().Widget());
-        }
-    }
-}
-
-}  // namespace
-
 void Form::UpdateTabChain() {
-    std::vector<QWidget*> chain;
-    AddToChain(static_cast<TForm&>(Owner()), chain);
+    const std::vector<TControl*> chain = static_cast<TForm&>(Owner()).TabChain();
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+        QWidget::setTabOrder(&chain[i - 1]->Native().Widget(), &chain[i]->Native().Widget());
     }
 }
 

@@ -50,10 +50,7 @@ void TLabel::SetCaption(std::string_view text) {
 
 void TLabel::SetColor(TColor color) {
     color_ = color;
-    QWidget& widget = Native().Widget();
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    widget.setPalette(palette);
+    SetPaletteColor(Native().Widget(), {QPalette::Window}, color);
 }
 
 TColor TLabel::Color() const { return color_.value_or(Parent()->Color()); }

@@ -42,10 +42,7 @@ void TMemo::AppendLine(std::string_view text) {
 
 void TMemo::SetColor(TColor color) {
     color_ = color;
-    QWidget& widget = Native().Widget();
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    widget.setPalette(palette);
+    SetPaletteColor(Native().Widget(), {QPalette::Base}, color);
 }
 
 }  // namespace ikt::forms

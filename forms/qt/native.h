@@ -33,6 +33,9 @@ namespace ikt::forms {
 // what Qt draws.
 QString FromWindows1250(std::string_view text);
 QColor ToQColor(TColor color);
+// Gives roles of a widget's palette a colour, leaving the others as they are.
+void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
+                     TColor color);
 QFont ToQFont(const TFont& font);
 // Whether a caption in `font` is drawn a second time one pixel to the right. The Tahoma Bold
 // that Debian ships puts down no more ink than its regular face at the layout's sizes; drawn

@@ -15,19 +15,9 @@ Timer::Timer(TTimer& owner) {
     QObject::connect(&timer, &QTimer::timeout, [&owner] { RunEventHandler(owner.OnTimer); });
 }
 
+Ptr<Timer> MakeTimer(TTimer& owner) { return Ptr<Timer>(new Timer(owner)); }
+
 }  // namespace native
-
-TTimer::TTimer(TWinControl* owner) : owner_(owner), native_(new native::Timer(*this)) {
-    if (owner_ != nullptr) {
-        owner_->timers_.push_back(this);
-    }
-}
-
-TTimer::~TTimer() {
-    if (owner_ != nullptr) {
-        std::erase(owner_->timers_, this);
-    }
-}
 
 void TTimer::SetInterval(int ms) {
     interval_ = ms;

@@ -152,14 +152,6 @@ TApplication::TApplication(const char*) : native_(new native::Application()) {
     title_ = TitleFromProgramFile(ToUtf8(ProgramFile()));
 }
 
-TApplication::~TApplication() {
-    // The form created last goes first.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
-        delete *it;
-    }
-    Application = nullptr;
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;

@@ -50,30 +50,6 @@ void ReportNoDisplayIfFirst() {
     }
 }
 
-// A parent's controls that are tab stops, by tab order; those of the same order by creation.
-std::vector<TControl*> ByTabOrder(const TWinControl& parent) {
-    std::vector<TControl*> stops;
-    for (TControl* control : parent.Controls()) {
-        if (control->TabOrder() != TControl::NoTabStop) {
-            stops.push_back(control);
-        }
-    }
-    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    return stops;
-}
-
-void AddToChain(const TWinControl& parent, std::vector<Control*>& chain) {
-    for (TControl* control : ByTabOrder(parent)) {
-        if (auto* inner = dynamic_cast<TWinControl*>(control)) {
-            AddToChain(*inner, chain);
-        } else {
-            chain.push_back(&control->Native());
-        }
-    }
-}
-
 }  // namespace
 
 Form::Form(TForm& owner) : WinControl(owner, nullptr, clBtnFace), dpi_(dpi::OfSystem()) {
@@ -213,7 +189,9 @@ void Form::RequestClose() {
 
 std::vector<Control*> Form::TabChain() const {
     std::vector<Control*> chain;
-    AddToChain(static_cast<const TForm&>(Owner()), chain);
+    for (TControl* control : static_cast<const TForm&>(Owner()).TabChain()) {
+        chain.push_back(&control->Native());
+    }
     return chain;
 }
 

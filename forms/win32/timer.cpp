@@ -92,19 +92,9 @@ void Timer::Tick() {
     RunEventHandler(owner_.OnTimer);
 }
 
+Ptr<Timer> MakeTimer(TTimer& owner) { return Ptr<Timer>(new Timer(owner)); }
+
 }  // namespace native
-
-TTimer::TTimer(TWinControl* owner) : owner_(owner), native_(new native::Timer(*this)) {
-    if (owner_ != nullptr) {
-        owner_->timers_.push_back(this);
-    }
-}
-
-TTimer::~TTimer() {
-    if (owner_ != nullptr) {
-        std::erase(owner_->timers_, this);
-    }
-}
 
 // A new interval on a running timer starts its countdown afresh.
 void TTimer::SetInterval(int ms) {
