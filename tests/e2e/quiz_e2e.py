@@ -204,10 +204,14 @@ class Session:
         if self.program.poll() is None:
             os.killpg(self.program.pid, signal.SIGKILL)
             self.program.wait()
+        # The bus may have ended by itself, with its X server, and its number gone to another
+        # process since: only a process that is still this session's bus is ended.
         if self.bus_pid:
             try:
-                os.kill(self.bus_pid, signal.SIGTERM)
-            except ProcessLookupError:
+                with open("/proc/%d/cmdline" % self.bus_pid, "rb") as f:
+                    if f.read().split(b"\0")[0].endswith(b"dbus-daemon"):
+                        os.kill(self.bus_pid, signal.SIGTERM)
+            except (FileNotFoundError, ProcessLookupError):
                 pass
         self.xvfb.terminate()
         self.xvfb.wait()
