@@ -35,6 +35,11 @@ START_BUTTON = (715, 102, 100, 55)
 LABEL8 = (708, 199, 80, 19)
 
 
+# The processes Wine runs beside a program, which are Wine's and not the program's.
+WINE_SYSTEM_PROCESSES = {"explorer.exe", "services.exe", "winedevice.exe", "plugplay.exe",
+                         "svchost.exe", "rpcss.exe", "wineserver", "conhost.exe"}
+
+
 class Failure(Exception):
     pass
 
@@ -275,8 +280,12 @@ def test_close_ends_process(session):
         raise Failure("the program did not end")
     check(code == 0, "exit code %d" % code)
     left = subprocess.run(["ps", "-o", "pid=,comm=", "-g", str(session.program.pid)],
-                          capture_output=True, text=True).stdout.strip()
-    check(not left, "still running: %s" % left)
+                          capture_output=True, text=True).stdout.splitlines()
+    # Under Wine, Wine's own desktop and service processes, started for the program's display,
+    # end by themselves a while later; none of the program's may stay.
+    if session.args.wine:
+        left = [line for line in left if line.split()[-1] not in WINE_SYSTEM_PROCESSES]
+    check(not left, "still running: %s" % "; ".join(line.strip() for line in left))
 
 
 def test_clock_limit(session):
