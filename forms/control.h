@@ -55,7 +55,6 @@ public:
     // control without a caption, a description of what a value means.
     void SetAccessibleName(std::string_view text);
     void SetAccessibleDescription(std::string_view text);
-    const std::string& AccessibleDescription() const { return description_; }
 
     native::Control& Native() const { return *native_; }
 
@@ -67,7 +66,6 @@ private:
     TWinControl* parent_;
     native::Ptr<native::Control> native_;
     std::string name_;
-    std::string description_;
     TFont font_;
     int tabOrder_ = NoTabStop;
 };

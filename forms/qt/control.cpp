@@ -92,7 +92,6 @@ void TControl::SetAccessibleName(std::string_view text) {
 }
 
 void TControl::SetAccessibleDescription(std::string_view text) {
-    description_ = text;
     native_->Widget().setAccessibleDescription(FromWindows1250(text));
 }
 

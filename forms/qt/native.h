@@ -163,10 +163,5 @@ inline QCheckBox* QtWidget(const TCheckBox* box) {
 inline native::RadioButton* QtWidget(const TRadioButton* radio) {
     return static_cast<native::RadioButton*>(&radio->Native());
 }
-// The control whose widget this is, if any.
-inline TControl* ControlOf(QWidget* widget) {
-    auto* part = dynamic_cast<native::Control*>(widget);
-    return part != nullptr ? &part->Owner() : nullptr;
-}
 
 }  // namespace ikt::forms

@@ -404,10 +404,7 @@ bool TControl::Focused() const {
 
 void TControl::SetAccessibleName(std::string_view text) { native_->Annotate(true, text); }
 
-void TControl::SetAccessibleDescription(std::string_view text) {
-    description_ = text;
-    native_->Annotate(false, text);
-}
+void TControl::SetAccessibleDescription(std::string_view text) { native_->Annotate(false, text); }
 
 void TWinControl::SetColor(TColor color) {
     color_ = color;
