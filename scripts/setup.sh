@@ -31,8 +31,10 @@ IKT_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 IKT_CHECK_PACKAGES=(clang valgrind)
 
 # The Windows build: the MinGW-w64 cross compiler (posix threads) and its binutils, GoogleTest's
-# sources to build it for Windows, and Wine (64-bit) to run the cross-built tests.
-IKT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine)
+# sources to build it for Windows, Wine (64-bit) to run the cross-built tests, NSIS for the
+# installer and unzip to try the zip.
+IKT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine
+                      nsis unzip)
 
 # ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
 ikt_require() {
