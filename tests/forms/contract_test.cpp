@@ -242,6 +242,30 @@ TEST_F(Contract, EnterPressesTheFocusedButtonOnly) {
     EXPECT_EQ(clicks, 2);
 }
 
+// As with the evaluating button, which hides itself and leaves the one beneath it: the focus goes
+// on to the next tab stop, so the keyboard still reaches the window.
+TEST_F(Contract, AFocusedButtonHiddenByItsOwnClickPassesTheFocusOn) {
+    TForm window;
+    window.SetClientSize(300, 200);
+    TButton evaluate(&window), next(&window), start(&window);
+    evaluate.SetBounds(0, 0, 75, 25);
+    next.SetBounds(0, 0, 75, 25);
+    start.SetBounds(100, 0, 75, 25);
+    evaluate.SetTabOrder(0);
+    next.SetTabOrder(1);
+    start.SetTabOrder(2);
+    int nextPresses = 0;
+    evaluate.OnClick = [&] { evaluate.SetVisible(false); };
+    next.OnClick = [&] { ++nextPresses; };
+    driver->ShowActive(window);
+    evaluate.SetFocus();
+    driver->Press(Key::Enter);
+    EXPECT_FALSE(evaluate.Visible());
+    EXPECT_TRUE(next.Focused());
+    driver->Press(Key::Space);
+    EXPECT_EQ(nextPresses, 1);
+}
+
 TEST_F(Contract, SwitchingOnARunningTimerDoesNotRestartIt) {
     TTimer timer(nullptr);
     timer.SetInterval(1000);
