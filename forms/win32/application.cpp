@@ -187,9 +187,12 @@ void TApplication::ProcessMessages() {
 }
 
 // The rows come as RGBA; an icon takes BGRA with straight alpha, and a mask that alpha
-// overrides.
+// overrides. A program file that carries its own icon has it as every form's class icon
+// already (form.cpp), made from the same pictures: setting them on each window again would only
+// make the system convert the icon twice more per window.
 void TApplication::AddIconPicture(int side, const unsigned char* rgba) {
-    if (side <= 0 || rgba == nullptr) {
+    if (side <= 0 || rgba == nullptr ||
+        FindResourceW(GetModuleHandleW(nullptr), L"MAINICON", RT_GROUP_ICON) != nullptr) {
         return;
     }
     BITMAPINFO info{};
