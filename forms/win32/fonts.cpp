@@ -27,9 +27,13 @@ bool HasFamily(const wchar_t* family) {
     return found;
 }
 
+// Known once RegisterTahoma has found or added it: each asking of the system costs a walk of its
+// fonts.
+bool tahomaKnown = false;
+
 const std::wstring& Family() {
     static const std::wstring family = []() -> std::wstring {
-        if (HasFamily(L"Tahoma")) {
+        if (tahomaKnown || HasFamily(L"Tahoma")) {
             return L"Tahoma";
         }
         for (const wchar_t* candidate : FallbackFamilies) {
@@ -134,17 +138,20 @@ std::wstring HostFile(const char* path) {
 
 // Windows has Tahoma among its own fonts. Wine may not load the copy that Debian's fonts-wine
 // keeps in Wine's data folder; then this process adds the files for itself.
+// Tahoma is there once its regular face is.
 bool RegisterTahoma() {
-    if (HasFamily(L"Tahoma")) {
+    if (tahomaKnown || HasFamily(L"Tahoma")) {
+        tahomaKnown = true;
         return true;
     }
     for (const char* file : TahomaFiles) {
         std::wstring name = HostFile(file);
-        if (!name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
-            AddFontResourceExW(name.c_str(), FR_PRIVATE, nullptr);
+        if (!name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES &&
+            AddFontResourceExW(name.c_str(), FR_PRIVATE, nullptr) > 0 && file == TahomaFiles[0]) {
+            tahomaKnown = true;
         }
     }
-    return HasFamily(L"Tahoma");
+    return tahomaKnown;
 }
 
 std::string UiFamily() { return ToUtf8(Family()); }

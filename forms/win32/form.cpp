@@ -83,32 +83,59 @@ Form* Form::Containing(HWND window) {
 
 void Form::Place(const Bounds& bounds) {
     designed_ = bounds;
-    RECT outer = dpi::OuterRect(Scale(bounds.Width), Scale(bounds.Height), FormStyle, 0, dpi_);
-    SetWindowPos(Window(), nullptr, Scale(bounds.Left), Scale(bounds.Top), outer.right - outer.left,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    movePending_ = sizePending_ = true;
+    Apply(nullptr, SWP_NOACTIVATE);
 }
 
+// A hidden form keeps its new place and size until it is shown, and then takes them with the same
+// move that shows it: under Wine every move of a window costs a round trip to the X server.
 void Form::MoveTo(int left, int top) {
     designed_.Left = left;
     designed_.Top = top;
-    SetWindowPos(Window(), nullptr, Scale(left), Scale(top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    movePending_ = true;
+    if (IsWindowVisible(Window())) {
+        Apply(nullptr, SWP_NOACTIVATE);
+    }
 }
 
 void Form::Resize(int clientWidth, int clientHeight) {
     designed_.Width = clientWidth;
     designed_.Height = clientHeight;
-    RECT outer = dpi::OuterRect(Scale(clientWidth), Scale(clientHeight), FormStyle, 0, dpi_);
-    SetWindowPos(Window(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    sizePending_ = true;
+    if (IsWindowVisible(Window())) {
+        Apply(nullptr, SWP_NOACTIVATE);
+    }
 }
 
-// The outer corner, frame included, and the client area's size.
+// The place and size still to be taken, with `flags` and at `after` in the stacking order (none:
+// where it is).
+void Form::Apply(HWND after, UINT flags) {
+    RECT outer =
+        dpi::OuterRect(Scale(designed_.Width), Scale(designed_.Height), FormStyle, 0, dpi_);
+    flags |= (movePending_ ? 0 : SWP_NOMOVE) | (sizePending_ ? 0 : SWP_NOSIZE) |
+             (after != nullptr ? 0 : SWP_NOZORDER);
+    SetWindowPos(Window(), after, Scale(designed_.Left), Scale(designed_.Top),
+                 outer.right - outer.left, outer.bottom - outer.top, flags);
+    movePending_ = sizePending_ = false;
+}
+
+// The outer corner, frame included, and the client area's size; those still to be taken as they
+// will be.
 Bounds Form::Current() const {
     RECT outer{}, client{};
     GetWindowRect(Window(), &outer);
     GetClientRect(Window(), &client);
-    return {Unscale(outer.left), Unscale(outer.top), Unscale(client.right), Unscale(client.bottom)};
+    Bounds now{Unscale(outer.left), Unscale(outer.top), Unscale(client.right),
+               Unscale(client.bottom)};
+    if (movePending_) {
+        now.Left = designed_.Left;
+        now.Top = designed_.Top;
+    }
+    if (sizePending_) {
+        now.Width = designed_.Width;
+        now.Height = designed_.Height;
+    }
+    return now;
 }
 
 void Form::Show(bool visible) {
@@ -134,12 +161,13 @@ void Form::ShowWith(std::optional<int> command) {
     }
     MakeChildren();
     if (command) {
+        Apply(nullptr, SWP_NOACTIVATE);
         ShowWindow(Window(), *command);
         if (*command == SW_SHOWMINNOACTIVE) {
             return;
         }
     } else {
-        SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        Apply(HWND_TOP, SWP_SHOWWINDOW);
     }
     SetForegroundWindow(Window());
 }

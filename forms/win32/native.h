@@ -272,8 +272,11 @@ private:
     void FocusFrom(const Control* from, bool forward, const Control* leaving);
     void RestoreFocus();
     void ChangeDpi(int dpi, const RECT& suggested);
+    void Apply(HWND after, UINT flags);
 
     int dpi_;
+    bool movePending_ = false;
+    bool sizePending_ = false;
     Control* lastFocus_ = nullptr;
     bool* modalDone_ = nullptr;
 };
@@ -388,7 +391,7 @@ public:
 
 private:
     TTimer& owner_;
-    UINT_PTR id_;
+    UINT_PTR id_ = 0;
     bool running_ = false;
     std::chrono::steady_clock::time_point last_;
 };

@@ -13,66 +13,53 @@ void Deleter::operator()(Timer* part) const { delete part; }
 
 namespace {
 
-// The timers that exist, by their number: a tick is delivered only to one of them, even one that
-// was waiting in the queue when its timer went.
-std::unordered_map<UINT_PTR, Timer*>& Timers() {
-    static std::unordered_map<UINT_PTR, Timer*> timers;
-    return timers;
+// The running timers by the number the system gave them: a tick goes only to a timer that still
+// runs under that number.
+std::unordered_map<UINT_PTR, Timer*>& RunningTimers() {
+    static std::unordered_map<UINT_PTR, Timer*> running;
+    return running;
 }
 
-LRESULT CALLBACK TickProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_TIMER) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
+// The thread's timers need no window: the message loops hand each tick here.
+void CALLBACK TickProcedure(HWND, UINT, UINT_PTR id, DWORD) {
     try {
-        auto found = Timers().find(wParam);
-        if (found != Timers().end()) {
+        auto found = RunningTimers().find(id);
+        if (found != RunningTimers().end()) {
             found->second->Tick();
         }
     } catch (...) {
         ReportEscapedError();
     }
-    return 0;
 }
-
-// Every timer's ticks come to one message-only window.
-HWND TickWindow() {
-    static const HWND window = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = TickProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"IktTimers";
-        RegisterClassExW(&windowClass);
-        return CreateWindowExW(0, L"IktTimers", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    }();
-    return window;
-}
-
-UINT_PTR nextTimer = 1;
 
 }  // namespace
 
-Timer::Timer(TTimer& owner) : owner_(owner), id_(nextTimer++) { Timers()[id_] = this; }
+Timer::Timer(TTimer& owner) : owner_(owner) {}
 
-Timer::~Timer() {
-    Stop();
-    Timers().erase(id_);
-}
+Timer::~Timer() { Stop(); }
 
-// Setting the system's timer again restarts its countdown.
+// Setting a running timer again under its number restarts its countdown.
 bool Timer::Start(int interval) {
-    HWND window = TickWindow();
-    running_ = window != nullptr &&
-               SetTimer(window, id_, static_cast<UINT>(std::max(interval, 0)), nullptr) != 0;
+    UINT_PTR id = SetTimer(nullptr, running_ ? id_ : 0,
+                           static_cast<UINT>(std::max(interval, 0)), TickProcedure);
+    if (id == 0) {
+        Stop();
+        return false;
+    }
+    if (running_ && id != id_) {
+        RunningTimers().erase(id_);
+    }
+    id_ = id;
+    running_ = true;
+    RunningTimers()[id_] = this;
     last_ = std::chrono::steady_clock::now();
-    return running_;
+    return true;
 }
 
 void Timer::Stop() {
     if (running_) {
-        KillTimer(TickWindow(), id_);
+        KillTimer(nullptr, id_);
+        RunningTimers().erase(id_);
         running_ = false;
     }
 }
