@@ -137,11 +137,10 @@ std::wstring HostFile(const char* path) {
 }  // namespace
 
 // Windows has Tahoma among its own fonts. Wine may not load the copy that Debian's fonts-wine
-// keeps in Wine's data folder; then this process adds the files for itself.
-// Tahoma is there once its regular face is.
+// keeps in Wine's data folder: under Wine this process adds those files for itself, without first
+// walking the system's fonts to see whether it has to. Tahoma is there once its regular face is.
 bool RegisterTahoma() {
-    if (tahomaKnown || HasFamily(L"Tahoma")) {
-        tahomaKnown = true;
+    if (tahomaKnown) {
         return true;
     }
     for (const char* file : TahomaFiles) {
@@ -150,6 +149,9 @@ bool RegisterTahoma() {
             AddFontResourceExW(name.c_str(), FR_PRIVATE, nullptr) > 0 && file == TahomaFiles[0]) {
             tahomaKnown = true;
         }
+    }
+    if (!tahomaKnown) {
+        tahomaKnown = HasFamily(L"Tahoma");
     }
     return tahomaKnown;
 }
