@@ -90,8 +90,8 @@ Control::~Control() {
         ClearAnnotations(window_);
     }
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    if (subclassed_) {
-        RemoveWindowSubclass(window_, SubclassProcedure, 0);
+    if (systemProcedure_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
     }
     DestroyWindow(window_);
 }
@@ -157,9 +157,11 @@ void Control::MakeWindow() {
 void Control::Attach(HWND window, bool systemControl) {
     window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // A system control's messages come to this object first, found from the window's user data
+    // as this program's own windows are: no lookup that would cost a call to the system.
     if (systemControl) {
-        subclassed_ =
-            SetWindowSubclass(window, SubclassProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+        systemProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Control::WindowProcedure)));
     }
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(font_, Dpi())), FALSE);
 }
@@ -171,16 +173,6 @@ LRESULT CALLBACK Control::WindowProcedure(HWND window, UINT message, WPARAM wPar
     }
     try {
         return control->Receive(message, wParam, lParam);
-    } catch (...) {
-        ReportEscapedError();
-        return 0;
-    }
-}
-
-LRESULT CALLBACK Control::SubclassProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR, DWORD_PTR data) {
-    try {
-        return reinterpret_cast<Control*>(data)->Receive(message, wParam, lParam);
     } catch (...) {
         ReportEscapedError();
         return 0;
@@ -205,8 +197,9 @@ LRESULT Control::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Control::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    return subclassed_ ? DefSubclassProc(window_, message, wParam, lParam)
-                       : DefWindowProcW(window_, message, wParam, lParam);
+    return systemProcedure_ != nullptr
+               ? CallWindowProcW(systemProcedure_, window_, message, wParam, lParam)
+               : DefWindowProcW(window_, message, wParam, lParam);
 }
 
 void Control::Place(const Bounds& bounds) {

@@ -188,15 +188,14 @@ protected:
     Bounds designed_;
 
 private:
-    static LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR id, DWORD_PTR data);
     // Moves the focus on before this control goes out of reach of it.
     void GiveUpFocus();
 
     TControl& owner_;
     Control* parent_;
     HWND window_ = nullptr;
-    bool subclassed_ = false;
+    // A system control's own procedure, which this object's stands in front of.
+    WNDPROC systemProcedure_ = nullptr;
     bool annotated_ = false;  // has texts for screen readers, known to the application
     std::wstring accessibleName_;
     std::wstring accessibleDescription_;
