@@ -40,8 +40,8 @@ Timer::~Timer() { Stop(); }
 
 // Setting a running timer again under its number restarts its countdown.
 bool Timer::Start(int interval) {
-    UINT_PTR id = SetTimer(nullptr, running_ ? id_ : 0,
-                           static_cast<UINT>(std::max(interval, 0)), TickProcedure);
+    UINT_PTR id = SetTimer(nullptr, running_ ? id_ : 0, static_cast<UINT>(std::max(interval, 0)),
+                           TickProcedure);
     if (id == 0) {
         Stop();
         return false;
