@@ -12,12 +12,6 @@
 // does: a floor that made the main window's 33 controls before the notice would be slower than
 // the program, not a floor.
 
-#ifndef UNICODE
-#define UNICODE
-#endif
-#ifndef _UNICODE
-#define _UNICODE
-#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // After windows.h, which it needs.

@@ -84,24 +84,26 @@ Form* Form::Containing(HWND window) {
 void Form::Place(const Bounds& bounds) {
     designed_ = bounds;
     movePending_ = sizePending_ = true;
-    Apply(nullptr, SWP_NOACTIVATE);
+    ApplyIfShown();
 }
 
-// A hidden form keeps its new place and size until it is shown, and then takes them with the same
-// move that shows it: under Wine every move of a window costs a round trip to the X server.
 void Form::MoveTo(int left, int top) {
     designed_.Left = left;
     designed_.Top = top;
     movePending_ = true;
-    if (IsWindowVisible(Window())) {
-        Apply(nullptr, SWP_NOACTIVATE);
-    }
+    ApplyIfShown();
 }
 
 void Form::Resize(int clientWidth, int clientHeight) {
     designed_.Width = clientWidth;
     designed_.Height = clientHeight;
     sizePending_ = true;
+    ApplyIfShown();
+}
+
+// A hidden form keeps its new place and size until it is shown, and then takes them with the same
+// move that shows it: under Wine every move of a window costs a round trip to the X server.
+void Form::ApplyIfShown() {
     if (IsWindowVisible(Window())) {
         Apply(nullptr, SWP_NOACTIVATE);
     }

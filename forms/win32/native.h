@@ -271,6 +271,7 @@ private:
     void FocusFrom(const Control* from, bool forward, const Control* leaving);
     void RestoreFocus();
     void ChangeDpi(int dpi, const RECT& suggested);
+    void ApplyIfShown();
     void Apply(HWND after, UINT flags);
 
     int dpi_;
