@@ -33,6 +33,8 @@ TWinControl::~TWinControl() {
     }
 }
 
+void TWinControl::SetRadioGroupName(std::string_view name) { radioGroupName_ = name; }
+
 std::vector<TControl*> TWinControl::TabChain() const {
     std::vector<TControl*> stops;
     for (TControl* control : controls_) {

@@ -85,6 +85,11 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
 
+    // The name assistive tools give the group that this control's radio buttons form (a panel
+    // is that group itself); nothing on screen changes. Windows-1250.
+    void SetRadioGroupName(std::string_view name);
+    const std::string& RadioGroupName() const { return radioGroupName_; }
+
 protected:
     TWinControl(TWinControl* parent, native::Ptr<native::Control> native, TColor color);
 
@@ -95,6 +100,7 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TTimer*> timers_;
     TColor color_;
+    std::string radioGroupName_;
 };
 
 }  // namespace ikt::forms

@@ -30,6 +30,9 @@ public:
     void ShowModal();
     // The same close request as the close box, the system menu or Alt+F4.
     void Close();
+    // Tells assistive tools `text` (Windows-1250) at once, as a notification of this form,
+    // without moving the focus or changing anything on screen.
+    void Announce(std::string_view text);
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;

@@ -3,6 +3,7 @@
 #include "forms/fonts.h"
 #include "runtime/cp1250.h"
 #include "ui/ZELK_IT.h"
+#include "ui/spoken_results.h"
 
 namespace ikt {
 
@@ -99,20 +100,31 @@ constexpr AccessibleText Accessible[] = {
     {&F::Label6, "", "Eltelt másodperc"_w1250},
 };
 
-// Which handler each control's OnClick runs.
+// Which handler each control's OnClick runs, and what a screen reader is told afterwards of
+// what it changed away from the focus.
 struct Binding {
     std::variant<forms::TButton * F::*, forms::TRadioButton * F::*> Control;
     void (F::*Handler)();
+    SpokenResult Told;
 };
 
 constexpr Binding Bindings[] = {
-    {&F::Button1, &F::Button1Click},           {&F::Button2, &F::Button2Click},
-    {&F::Button3, &F::Button3Click},           {&F::Button4, &F::Button4Click},
-    {&F::RadioButton1, &F::RadioButton1Click}, {&F::RadioButton2, &F::RadioButton2Click},
-    {&F::RadioButton3, &F::RadioButton3Click}, {&F::RadioButton4, &F::RadioButton4Click},
-    {&F::RadioButton5, &F::RadioButton5Click}, {&F::RadioButton6, &F::RadioButton6Click},
-    {&F::RadioButton9, &F::RadioButton9Click},
+    {&F::Button1, &F::Button1Click, SpokenResult::Evaluation},
+    {&F::Button2, &F::Button2Click, SpokenResult::Question},
+    {&F::Button3, &F::Button3Click, SpokenResult::Question},
+    {&F::Button4, &F::Button4Click, SpokenResult::Question},
+    {&F::RadioButton1, &F::RadioButton1Click, SpokenResult::None},
+    {&F::RadioButton2, &F::RadioButton2Click, SpokenResult::None},
+    {&F::RadioButton3, &F::RadioButton3Click, SpokenResult::None},
+    {&F::RadioButton4, &F::RadioButton4Click, SpokenResult::None},
+    {&F::RadioButton5, &F::RadioButton5Click, SpokenResult::None},
+    {&F::RadioButton6, &F::RadioButton6Click, SpokenResult::None},
+    {&F::RadioButton9, &F::RadioButton9Click, SpokenResult::None},
 };
+
+// The names screen readers give the two radio groups; nothing on screen shows them.
+constexpr std::string_view TopicGroupName = "Témakör"_w1250;
+constexpr std::string_view OrderGroupName = "Sorrend";
 
 }  // namespace
 
@@ -151,10 +163,14 @@ void BuildMainWindowLayout(TForm1& form) {
     for (const Binding& binding : Bindings) {
         std::visit(
             [&](auto member) {
-                (form.*member)->OnClick = [&form, binding] { (form.*binding.Handler)(); };
+                (form.*member)->OnClick = [&form, binding] {
+                    RunAndTell(form, binding.Handler, binding.Told);
+                };
             },
             binding.Control);
     }
+    form.SetRadioGroupName(TopicGroupName);
+    form.Panel1->SetRadioGroupName(OrderGroupName);
     form.Timer1 = new forms::TTimer(&form);
     form.Timer1->SetInterval(1000);
     form.Timer1->OnTimer = [&form] { form.Timer1Timer(); };

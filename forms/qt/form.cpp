@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -12,12 +13,31 @@ namespace ikt::forms {
 
 namespace native {
 
-Form::Form(TForm& owner) : QWidget(nullptr), Control(owner) { setAutoFillBackground(true); }
+Form::Form(TForm& owner) : QWidget(nullptr), Control(owner), announcer_(new QObject(this)) {
+    InstallAccessibility();
+    announcer_->setObjectName(QLatin1String(AnnouncerName));
+    setAutoFillBackground(true);
+}
 
 Form::~Form() {
     if (modalLoop_ != nullptr) {
         modalLoop_->exit();
     }
+}
+
+// A dialog's window type is what makes the window system keep a window above its owner; a form
+// with no owner stays a window of its own, with no owner at all. The type is the native
+// window's own, changed in place: the widget's would make the window anew. The frame keeps its
+// buttons.
+void Form::SetOwner(QWidget* owner) {
+    winId();
+    QWindow* window = windowHandle();
+    const Qt::WindowType type = owner != nullptr ? Qt::Dialog : Qt::Window;
+    if ((window->flags() & Qt::WindowType_Mask) != type) {
+        window->setFlags(type | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    }
+    window->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
 void Form::RunModalLoop() {
@@ -88,6 +108,10 @@ void TForm::Close() { Native().Widget().close(); }
 
 void TForm::CreateHandle() { Native().Widget().winId(); }
 
+void TForm::Announce(std::string_view text) {
+    static_cast<native::Form&>(Native()).Announce(FromWindows1250(text));
+}
+
 // When the form closes, the window that was active before it is active again, as the platform
 // does for the owner of a dialog.
 void TForm::ShowModal() {
@@ -98,9 +122,21 @@ void TForm::ShowModal() {
     }
     QWidget& widget = Native().Widget();
     widget.setWindowModality(Qt::ApplicationModal);
+    // Owned by the main form while that is on screen, as a dialog is: kept above it, with no
+    // taskbar entry of its own. Before the main form is shown it stands alone.
+    QWidget* main = Application != nullptr && Application->MainForm() != nullptr
+                        ? &Application->MainForm()->Native().Widget()
+                        : nullptr;
+    const bool owned = main != nullptr && main != &widget && main->isVisible() &&
+                       !main->isMinimized() && main->windowHandle() != nullptr &&
+                       main->windowHandle()->isExposed();
+    static_cast<native::Form&>(Native()).SetOwner(owned ? main : nullptr);
     widget.show();
     widget.activateWindow();
     widget.raise();
+    // The toolkit may leave a dialog's owner active where the window system does not say
+    // otherwise; the modal form is where the keys go.
+    QApplication::setActiveWindow(&widget);
     static_cast<native::Form&>(Native()).RunModalLoop();
     if (Application != nullptr) {
         Application->modalForm_ = outer;

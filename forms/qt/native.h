@@ -45,6 +45,9 @@ bool DrawsBoldTwice(const QFont& font);
 
 namespace native {
 
+// Gives assistive tools the form layer's own accounts of its widgets; once is enough.
+void InstallAccessibility();
+
 // A control's widget, which knows the control it belongs to.
 class Control {
 public:
@@ -102,6 +105,7 @@ public:
     QWidget& Widget() override { return *this; }
     // The buttons of this one's group, in creation order.
     QList<QAbstractButton*> Group() const;
+    QButtonGroup* ButtonGroup() const { return group_; }
 
 protected:
     // The whole laid-out rectangle takes clicks, not only the indicator and caption.
@@ -123,12 +127,22 @@ public:
 
 class Form final : public QWidget, public Control {
 public:
+    // The object name of the form's notification object, by which assistive tools' interface
+    // for it is made.
+    static constexpr const char* AnnouncerName = "ikt_announcer";
+
     explicit Form(TForm& owner);
     ~Form() override;
     QWidget& Widget() override { return *this; }
     void RunModalLoop();
+    // Kept above `owner` while shown, as its dialog; null: a window of its own.
+    void SetOwner(QWidget* owner);
     // The focus chain from the controls' tab orders, a panel's own controls at its place.
     void UpdateTabChain();
+    // Tells assistive tools `text` as a notification of this form.
+    void Announce(const QString& text);
+    QObject* Announcer() const { return announcer_; }
+    const QString& Announcement() const { return announcement_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -136,6 +150,8 @@ protected:
 
 private:
     QEventLoop* modalLoop_ = nullptr;
+    QObject* announcer_;
+    QString announcement_;
 };
 
 class Timer {

@@ -92,4 +92,33 @@ void ClearAnnotations(HWND window) {
     }
 }
 
+// A notification through the system's automation service, which screen readers read out
+// without the focus moving. Windows 10 and later have it; elsewhere nothing is told.
+void Announce(HWND window, const std::wstring& text) {
+    // The provider is only handed on and released: as an IUnknown, no automation header is needed.
+    using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
+    using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+    static const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+    if (automation == nullptr || window == nullptr) {
+        return;
+    }
+    static const auto hostProvider = reinterpret_cast<HostProvider>(
+        reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
+    static const auto raise = reinterpret_cast<RaiseNotification>(
+        reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")));
+    IUnknown* provider = nullptr;
+    if (hostProvider == nullptr || raise == nullptr || FAILED(hostProvider(window, &provider)) ||
+        provider == nullptr) {
+        return;
+    }
+    constexpr int ActionCompleted = 2;      // NotificationKind_ActionCompleted
+    constexpr int ImportantMostRecent = 1;  // NotificationProcessing_ImportantMostRecent
+    BSTR message = SysAllocString(text.c_str());
+    BSTR activity = SysAllocString(L"result");
+    raise(provider, ActionCompleted, ImportantMostRecent, message, activity);
+    SysFreeString(activity);
+    SysFreeString(message);
+    provider->Release();
+}
+
 }  // namespace ikt::forms::native

@@ -369,6 +369,10 @@ void TForm::Show() { static_cast<native::Form&>(Native()).ShowWith(std::nullopt)
 
 void TForm::Close() { SendMessageW(Native().Window(), WM_CLOSE, 0, 0); }
 
+void TForm::Announce(std::string_view text) {
+    native::Announce(Native().Window(), FromWindows1250(text));
+}
+
 // The window was made with the form, hidden; nothing is left to do.
 void TForm::CreateHandle() {}
 
@@ -384,6 +388,14 @@ void TForm::ShowModal() {
         }
     };
     try {
+        // Owned by the main form while that is on screen, as a dialog is: kept above it and
+        // minimised with it, with no taskbar button of its own. Before the main form is shown
+        // it stands alone.
+        TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+        HWND owner = main != nullptr && main != this ? main->Native().Window() : nullptr;
+        const bool owned = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
+        SetWindowLongPtrW(form.Handle(), GWLP_HWNDPARENT,
+                          owned ? reinterpret_cast<LONG_PTR>(owner) : 0);
         native::OtherWindowsDisabled others(form.Window());
         form.ShowWith(std::nullopt);
         if (IsWindowVisible(form.Window())) {

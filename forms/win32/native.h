@@ -439,6 +439,8 @@ void Deliver(const MSG& message);
 
 // Removes what a screen reader was told of a window beyond its own text.
 void ClearAnnotations(HWND window);
+// Tells screen readers `text` as a notification of the window, without moving the focus.
+void Announce(HWND window, const std::wstring& text);
 
 // For what escapes everything inside a window procedure: the application object reports it, so
 // that it never unwinds through the system's message delivery.

@@ -193,6 +193,14 @@ class Session:
     def main_window(self):
         return next((w for w, t in self.windows() if t == MAIN_TITLE), None)
 
+    def notice_window(self):
+        return next((w for w, t in self.windows() if t != MAIN_TITLE), None)
+
+    def transient_for(self, window):
+        """The window that `window` is transient for (its owner), or None."""
+        owner = window.get_full_property(Xatom.WM_TRANSIENT_FOR, Xatom.WINDOW)
+        return owner.value[0] if owner and len(owner.value) and owner.value[0] else None
+
     def dismiss_first_notice(self):
         self.wait_for(lambda: len(self.windows()) == 1, 10, "the notice")
         self.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
@@ -238,6 +246,9 @@ def test_notice_first(session):
     """The notice is the first and only mapped window of the process until OK dismisses it."""
     first = session.wait_for(session.titles, 10, "a first window")
     check(len(first) == 1 and first[0] != MAIN_TITLE, "first mapped windows: %r" % first)
+    # Alone on screen, it belongs to no other window.
+    owner = session.transient_for(session.notice_window())
+    check(owner is None, "the first notice is transient for window 0x%x" % (owner or 0))
     end = time.monotonic() + 0.5
     while time.monotonic() < end:
         check(session.titles() == first, "while the notice is up: %r" % session.titles())
@@ -331,6 +342,11 @@ def test_notice_cycle(session):
         session.wait_for(lambda: len(session.windows()) == 2, 30, "the notice to come back")
         took = time.monotonic() - dismissed
         check(3 < took < 15, "the notice came back after %.1f real seconds" % took)
+        # In front of the main window it is owned by it: kept above it, no taskbar entry.
+        main, notice = session.main_window(), session.notice_window()
+        check(session.transient_for(notice) == main.id,
+              "a later notice is transient for %r, not the main window 0x%x"
+              % (session.transient_for(notice), main.id))
         time.sleep(1)
         check(len(session.windows()) == 2, "the notice closed by itself")
         session.click(*centre((136, 112, 137, 25), NOTICE_ORIGIN))
@@ -406,6 +422,113 @@ def test_screen_reader(session):
     check(texts.get("Label4") == "1", "the asked counter reads %r" % texts.get("Label4"))
     expected = "hibás jelölés" if flags[0] else "helyes jelölés"
     check(texts["a) válasz"][1] == expected, "answer a) is described %r" % texts["a) válasz"][1])
+
+
+ROLES_SCRIPT = r'''
+import json, pyatspi
+found = []
+def walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    try:
+        states = node.getState()
+        parent = node.parent
+        found.append({"role": node.getRoleName(), "name": node.name,
+                      "checked": states.contains(pyatspi.STATE_CHECKED),
+                      "modal": states.contains(pyatspi.STATE_MODAL),
+                      "parent": parent.name if parent else None,
+                      "parent_role": parent.getRoleName() if parent else None,
+                      "index": node.getIndexInParent(),
+                      "siblings": parent.childCount if parent else 0,
+                      "labelled_by": [r.getTarget(0).name for r in node.getRelationSet()
+                                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]})
+    except Exception:
+        pass
+    for i in range(node.childCount):
+        walk(node.getChildAtIndex(i), depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "ikt-kviz":
+        walk(app)
+print(json.dumps(found))
+'''
+
+# Prints what assistive tools are told without a focus change: notifications coming up and the
+# names of objects changing, one JSON line each, for as many seconds as the argument says.
+LISTEN_SCRIPT = r'''
+import json, sys, threading, pyatspi
+def heard(event):
+    try:
+        role = event.source.getRoleName()
+        if event.type.startswith("object:state-changed:showing") and role != "notification":
+            return
+        if event.type.startswith("object:state-changed:showing") and not event.detail1:
+            return
+        print(json.dumps({"type": event.type.split(":")[1], "role": role,
+                          "name": event.source.name}), flush=True)
+    except Exception:
+        pass
+for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
+    pyatspi.Registry.registerEventListener(heard, kind)
+print("listening", flush=True)
+threading.Timer(float(sys.argv[1]), pyatspi.Registry.stop).start()
+pyatspi.Registry.start()
+'''
+
+
+def accessible_roles(session):
+    out = subprocess.run(["/usr/bin/python3", "-c", ROLES_SCRIPT], env=session.env,
+                         capture_output=True, text=True, timeout=30).stdout
+    return json.loads(out or "[]")
+
+
+def test_accessible_roles(session):
+    """What a screen reader is told of the notice and the selectors: the notice is a modal
+    dialog; the nine selectors are radio buttons with their state, each in a named group of its
+    own (Témakör, Sorrend) that labels it, at its place in that group."""
+    nodes = session.wait_for(lambda: (lambda n: n if any(x["name"] == "mind" for x in n)
+                                      else None)(accessible_roles(session)), 20, "the tree")
+    dialogs = [n for n in nodes if n["role"] == "dialog"]
+    check(len(dialogs) == 1 and dialogs[0]["modal"], "the notice is told as %r" %
+          [(n["role"], n["name"], n["modal"]) for n in nodes if n["parent_role"] == "application"])
+    radios = {n["name"]: n for n in nodes if n["name"] in TOPICS + ["Sorban", "Véletlen"]}
+    groups = [("Témakör", TOPICS, "mind"), ("Sorrend", ["Véletlen", "Sorban"], "Sorban")]
+    for group, members, checked in groups:
+        for index, name in enumerate(members):
+            node = radios.get(name)
+            check(node is not None, "no selector %r in the tree" % name)
+            told = (node["role"], node["checked"], node["parent"], node["parent_role"],
+                    node["index"], node["siblings"], node["labelled_by"])
+            want = ("radio button", name == checked, group, "panel", index, len(members), [group])
+            check(told == want, "%r is told as %r, not %r" % (name, told, want))
+
+
+def test_spoken_results(session):
+    """Results told away from the focus, nothing on screen changed for it: START's new caption,
+    each question brought up by START, Következő and Vissza with its number, and an evaluation
+    as one sentence of how many markings are right and wrong."""
+    flags = slot_one_flags(session.args)
+    questions = [line.split("\t")[2] for line in subprocess.run(
+        [session.args.bank_export], capture_output=True, text=True).stdout.splitlines()[:2]]
+    session.dismiss_first_notice()
+    listener = subprocess.Popen(["/usr/bin/python3", "-c", LISTEN_SCRIPT, "8"], env=session.env,
+                                stdout=subprocess.PIPE, text=True)
+    check(listener.stdout.readline().strip() == "listening", "the listener did not start")
+    time.sleep(0.5)
+    session.keys(*(["Tab"] * 9), "space")  # START, from the question memo
+    time.sleep(0.5)
+    session.keys("shift+Tab", "shift+Tab", "shift+Tab", "space")  # Értékel, nothing ticked
+    time.sleep(0.5)
+    session.keys("space")  # Következő, which took the focus from Értékel as it went
+    time.sleep(0.5)
+    session.keys("Tab", "space")  # Vissza, past the Értékel that came back over Következő
+    heard = [json.loads(line) for line in listener.communicate(timeout=20)[0].splitlines()]
+    told = [h["name"] for h in heard if h["role"] == "notification" and h["type"] == "state-changed"]
+    right = sum(not f for f in flags)
+    want = ["1. kérdés: " + questions[0], "%d jelölés helyes, %d hibás." % (right, 4 - right),
+            "2. kérdés: " + questions[1], "1. kérdés: " + questions[0]]
+    check(told == want, "told %r, not %r" % (told, want))
+    check(any(h["role"] == "push button" and h["name"] == "Nulláz" for h in heard),
+          "START's new caption was not told: %r" % heard)
 
 
 def accessible_buttons(session):
@@ -594,6 +717,8 @@ TESTS = {
     "screen_reader": (test_screen_reader, {"accessibility": True}),
     "radio_groups": (test_radio_groups, {"accessibility": True}),
     "keyboard_only": (test_keyboard_only, {"accessibility": True}),
+    "accessible_roles": (test_accessible_roles, {"accessibility": True}),
+    "spoken_results": (test_spoken_results, {"accessibility": True}),
     "command_line": (test_command_line,
                      {"program_args": ["-geometry", "300x200+5+5", "-reverse",
                                        "-platform", "offscreen"]}),

@@ -395,5 +395,32 @@ TEST_F(Contract, AModalFormBlocksTheOthersAndItsLoopRunsTheTimers) {
     EXPECT_EQ(clicks, 1) << "the form takes input again once the modal one is closed";
 }
 
+// A form shown modally while the main form is on screen is owned by it, as a dialog is: kept
+// above it, with no taskbar entry of its own. Shown before the main form is, it stands alone.
+// The main form stays the process's own from here on: each test runs in a process of its own.
+TEST_F(Contract, AModalFormIsOwnedByTheMainFormWhileThatIsOnScreen) {
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->SetClientSize(300, 200);
+    TForm notice;
+    notice.SetClientSize(200, 100);
+    TTimer close(&notice);
+    close.SetInterval(10);
+    std::vector<std::pair<bool, bool>> seen;  // (owned by none, owned by the main form)
+    close.OnTimer = [&] {
+        close.SetEnabled(false);
+        seen.emplace_back(driver->OwnedBy(notice, nullptr), driver->OwnedBy(notice, main));
+        notice.Close();
+    };
+    close.SetEnabled(true);
+    notice.ShowModal();
+    driver->ShowActive(*main);
+    close.SetEnabled(true);
+    notice.ShowModal();
+    const std::vector<std::pair<bool, bool>> expected = {{true, false}, {false, true}};
+    EXPECT_EQ(seen, expected);
+}
+
 }  // namespace
 }  // namespace ikt::forms

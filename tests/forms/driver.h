@@ -33,6 +33,9 @@ public:
     virtual void Press(Key key) = 0;
     // Runs the message loop until `done` holds or `ms` milliseconds have passed; returns `done`.
     virtual bool WaitFor(const std::function<bool()>& done, int ms) = 0;
+    // Whether the window system keeps `form` above `owner` as its dialog; with a null owner,
+    // whether `form` belongs to no other window.
+    virtual bool OwnedBy(forms::TForm& form, const forms::TForm* owner) = 0;
     // The error boxes shown since the driver was made, each answered with OK as it came up.
     virtual const std::vector<ErrorBox>& ErrorBoxes() = 0;
 };

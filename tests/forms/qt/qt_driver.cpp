@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/qt/native.h"
 #include "tests/forms/driver.h"
@@ -63,6 +64,13 @@ public:
 
     bool WaitFor(const std::function<bool()>& done, int ms) override {
         return QTest::qWaitFor(done, ms);
+    }
+
+    bool OwnedBy(forms::TForm& form, const forms::TForm* owner) override {
+        const QWindow* window = forms::QtWidget(&form)->windowHandle();
+        const QWindow* expected =
+            owner != nullptr ? forms::QtWidget(owner)->windowHandle() : nullptr;
+        return window != nullptr && window->transientParent() == expected;
     }
 
     const std::vector<ErrorBox>& ErrorBoxes() override {

@@ -100,6 +100,11 @@ public:
         }
     }
 
+    bool OwnedBy(forms::TForm& form, const forms::TForm* owner) override {
+        HWND expected = owner != nullptr ? forms::Win32Window(owner) : nullptr;
+        return GetWindow(forms::Win32Window(&form), GW_OWNER) == expected;
+    }
+
     const std::vector<ErrorBox>& ErrorBoxes() override {
         forms::Application->ProcessMessages();
         return boxes_;
