@@ -84,7 +84,9 @@ private:
 };
 
 // A radio button: Qt would call it a tick box, since its group, not Qt's automatic grouping,
-// keeps it exclusive. Within a form its parent is the form's radio group, and that group labels it.
+// keeps it exclusive. Within a form its parent is the form's radio group. The group is its
+// named parent, not its label: a screen reader says the name once as the focus enters the
+// group, and not again on every arrow key.
 class RadioButtonAccessible final : public QAccessibleWidget {
 public:
     explicit RadioButtonAccessible(RadioButton* button)
@@ -95,20 +97,6 @@ public:
             return group;
         }
         return QAccessibleWidget::parent();
-    }
-
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
-        auto result = QAccessibleWidget::relations(match);
-        QAccessibleInterface* group = Group();
-        if (group == nullptr) {
-            group = QAccessibleWidget::parent();
-        }
-        if (group != nullptr && (match & QAccessible::Label) &&
-            !group->text(QAccessible::Name).isEmpty()) {
-            result.append({group, QAccessible::Label});
-        }
-        return result;
     }
 
     QString text(QAccessible::Text t) const override {

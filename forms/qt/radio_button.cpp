@@ -66,9 +66,11 @@ void RadioButton::MoveWithinGroup(int step) {
     const auto self = buttons.indexOf(this);
     for (qsizetype i = 1; i < count; ++i) {
         QAbstractButton* next = buttons[((self + step * i) % count + count) % count];
+        // Checked before it takes the focus, so that what is said of it on the focus is its new
+        // state.
         if (next->isVisibleTo(window()) && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
             next->setChecked(true);
+            next->setFocus(Qt::TabFocusReason);
             return;
         }
     }

@@ -439,9 +439,7 @@ def walk(node, depth=0):
                       "parent": parent.name if parent else None,
                       "parent_role": parent.getRoleName() if parent else None,
                       "index": node.getIndexInParent(),
-                      "siblings": parent.childCount if parent else 0,
-                      "labelled_by": [r.getTarget(0).name for r in node.getRelationSet()
-                                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]})
+                      "siblings": parent.childCount if parent else 0})
     except Exception:
         pass
     for i in range(node.childCount):
@@ -483,8 +481,8 @@ def accessible_roles(session):
 
 def test_accessible_roles(session):
     """What a screen reader is told of the notice and the selectors: the notice is a modal
-    dialog; the nine selectors are radio buttons with their state, each in a named group of its
-    own (Témakör, Sorrend) that labels it, at its place in that group."""
+    dialog; the nine selectors are radio buttons with their state, each the child of a named
+    group of its own (Témakör, Sorrend), at its place in that group."""
     nodes = session.wait_for(lambda: (lambda n: n if any(x["name"] == "mind" for x in n)
                                       else None)(accessible_roles(session)), 20, "the tree")
     dialogs = [n for n in nodes if n["role"] == "dialog"]
@@ -497,8 +495,8 @@ def test_accessible_roles(session):
             node = radios.get(name)
             check(node is not None, "no selector %r in the tree" % name)
             told = (node["role"], node["checked"], node["parent"], node["parent_role"],
-                    node["index"], node["siblings"], node["labelled_by"])
-            want = ("radio button", name == checked, group, "panel", index, len(members), [group])
+                    node["index"], node["siblings"])
+            want = ("radio button", name == checked, group, "panel", index, len(members))
             check(told == want, "%r is told as %r, not %r" % (name, told, want))
 
 

@@ -117,10 +117,6 @@ TEST_F(Accessibility, TheSelectorsAreRadioButtonsInNamedGroups) {
         EXPECT_EQ(group->indexOfChild(radio), row.Index) << row.Radio->Name();
         EXPECT_EQ(group->childCount(), row.Count) << row.Radio->Name();
         EXPECT_EQ(group->child(row.Index), radio) << row.Radio->Name();
-        const auto labels = radio->relations(QAccessible::Label);
-        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                                [&](const auto& label) { return label.first == group; }))
-            << row.Radio->Name() << " is not labelled by its group";
     }
     // The topic group stands among the window's own children, and the panel is that of the order.
     QAccessibleInterface* window = Face(Form1);
