@@ -54,9 +54,17 @@ TButton::TButton(TWinControl* parent)
     : TControl(parent, native::Ptr<native::Control>(
                            new native::Button(*this, &parent->Native().Widget()))) {}
 
+// Qt's own event for a changed caption carries no text a screen reader can read out, so the new
+// caption of the button that has the focus is told as a notification of its form.
 void TButton::SetCaption(std::string_view text) {
     caption_ = text;
-    static_cast<native::Button&>(Native()).setText(FromWindows1250(text));
+    auto& button = static_cast<native::Button&>(Native());
+    const QString caption = FromWindows1250(text);
+    const bool tell = button.hasFocus() && button.text() != caption;
+    button.setText(caption);
+    if (auto* form = dynamic_cast<native::Form*>(button.window()); form != nullptr && tell) {
+        form->Announce(caption);
+    }
 }
 
 void TButton::Click() { static_cast<native::Button&>(Native()).click(); }

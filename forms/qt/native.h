@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <string_view>
 
@@ -139,7 +140,8 @@ public:
     void SetOwner(QWidget* owner);
     // The focus chain from the controls' tab orders, a panel's own controls at its place.
     void UpdateTabChain();
-    // Tells assistive tools `text` as a notification of this form.
+    // Tells assistive tools `text` as a notification of this form, with whatever else the
+    // same event tells.
     void Announce(const QString& text);
     QObject* Announcer() const { return announcer_; }
     const QString& Announcement() const { return announcement_; }
@@ -150,8 +152,11 @@ protected:
 
 private:
     QEventLoop* modalLoop_ = nullptr;
+    void TellPending();
+
     QObject* announcer_;
     QString announcement_;
+    QStringList pending_;
 };
 
 class Timer {

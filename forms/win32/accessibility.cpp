@@ -93,31 +93,55 @@ void ClearAnnotations(HWND window) {
 }
 
 // A notification through the system's automation service, which screen readers read out
-// without the focus moving. Windows 10 and later have it; elsewhere nothing is told.
+// without the focus moving. Windows 10 and later have it; elsewhere nothing is told. Its
+// libraries are loaded at the first notification, so that a program that tells nothing never
+// loads them.
 void Announce(HWND window, const std::wstring& text) {
     // The provider is only handed on and released: as an IUnknown, no automation header is needed.
     using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
     using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
-    static const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
-    if (automation == nullptr || window == nullptr) {
+    using AllocString = BSTR(WINAPI*)(const OLECHAR*);
+    using FreeString = void(WINAPI*)(BSTR);
+    struct Service {
+        HostProvider hostProvider = nullptr;
+        RaiseNotification raise = nullptr;
+        AllocString allocString = nullptr;
+        FreeString freeString = nullptr;
+    };
+    static const Service service = [] {
+        Service found;
+        HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+        HMODULE automationStrings = LoadLibraryW(L"oleaut32.dll");
+        if (automation == nullptr || automationStrings == nullptr) {
+            return found;
+        }
+        auto lookup = [](HMODULE module, const char* name) {
+            return reinterpret_cast<void*>(GetProcAddress(module, name));
+        };
+        found.hostProvider =
+            reinterpret_cast<HostProvider>(lookup(automation, "UiaHostProviderFromHwnd"));
+        found.raise =
+            reinterpret_cast<RaiseNotification>(lookup(automation, "UiaRaiseNotificationEvent"));
+        found.allocString =
+            reinterpret_cast<AllocString>(lookup(automationStrings, "SysAllocString"));
+        found.freeString = reinterpret_cast<FreeString>(lookup(automationStrings, "SysFreeString"));
+        return found;
+    }();
+    if (window == nullptr || service.hostProvider == nullptr || service.raise == nullptr ||
+        service.allocString == nullptr || service.freeString == nullptr) {
         return;
     }
-    static const auto hostProvider = reinterpret_cast<HostProvider>(
-        reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
-    static const auto raise = reinterpret_cast<RaiseNotification>(
-        reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")));
     IUnknown* provider = nullptr;
-    if (hostProvider == nullptr || raise == nullptr || FAILED(hostProvider(window, &provider)) ||
-        provider == nullptr) {
+    if (FAILED(service.hostProvider(window, &provider)) || provider == nullptr) {
         return;
     }
     constexpr int ActionCompleted = 2;      // NotificationKind_ActionCompleted
     constexpr int ImportantMostRecent = 1;  // NotificationProcessing_ImportantMostRecent
-    BSTR message = SysAllocString(text.c_str());
-    BSTR activity = SysAllocString(L"result");
-    raise(provider, ActionCompleted, ImportantMostRecent, message, activity);
-    SysFreeString(activity);
-    SysFreeString(message);
+    BSTR message = service.allocString(text.c_str());
+    BSTR activity = service.allocString(L"result");
+    service.raise(provider, ActionCompleted, ImportantMostRecent, message, activity);
+    service.freeString(activity);
+    service.freeString(message);
     provider->Release();
 }
 

@@ -394,8 +394,10 @@ void TForm::ShowModal() {
         TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
         HWND owner = main != nullptr && main != this ? main->Native().Window() : nullptr;
         const bool owned = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner);
-        SetWindowLongPtrW(form.Handle(), GWLP_HWNDPARENT,
-                          owned ? reinterpret_cast<LONG_PTR>(owner) : 0);
+        HWND wanted = owned ? owner : nullptr;
+        if (GetWindow(form.Handle(), GW_OWNER) != wanted) {
+            SetWindowLongPtrW(form.Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(wanted));
+        }
         native::OtherWindowsDisabled others(form.Window());
         form.ShowWith(std::nullopt);
         if (IsWindowVisible(form.Window())) {

@@ -501,9 +501,9 @@ def test_accessible_roles(session):
 
 
 def test_spoken_results(session):
-    """Results told away from the focus, nothing on screen changed for it: START's new caption,
-    each question brought up by START, Következő and Vissza with its number, and an evaluation
-    as one sentence of how many markings are right and wrong."""
+    """Results told as notifications, nothing on screen changed for it: START's new caption with
+    the first question, each question brought up by Következő and Vissza with its number, and an
+    evaluation as one sentence of how many markings are right and wrong."""
     flags = slot_one_flags(session.args)
     questions = [line.split("\t")[2] for line in subprocess.run(
         [session.args.bank_export], capture_output=True, text=True).stdout.splitlines()[:2]]
@@ -522,11 +522,10 @@ def test_spoken_results(session):
     heard = [json.loads(line) for line in listener.communicate(timeout=20)[0].splitlines()]
     told = [h["name"] for h in heard if h["role"] == "notification" and h["type"] == "state-changed"]
     right = sum(not f for f in flags)
-    want = ["1. kérdés: " + questions[0], "%d jelölés helyes, %d hibás." % (right, 4 - right),
+    want = ["Nulláz. 1. kérdés: " + questions[0],
+            "%d jelölés helyes, %d hibás." % (right, 4 - right),
             "2. kérdés: " + questions[1], "1. kérdés: " + questions[0]]
     check(told == want, "told %r, not %r" % (told, want))
-    check(any(h["role"] == "push button" and h["name"] == "Nulláz" for h in heard),
-          "START's new caption was not told: %r" % heard)
 
 
 def accessible_buttons(session):

@@ -176,21 +176,26 @@ TEST_F(Accessibility, ResultsAreToldAsNotifications) {
         QString Told;
     };
     const Step steps[] = {
-        {&TForm1::Button4, question(1)},  // START
-        {&TForm1::Button3, question(1)},  // Vissza at the first question
-        {&TForm1::Button2, question(2)},  // Következő while Értékel covers it
-        {&TForm1::Button1, evaluation},   // Értékel, nothing ticked
-        {&TForm1::Button3, question(1)},  // Vissza
-        {&TForm1::Button2, question(2)},  // Következő
-        {&TForm1::Button4, question(2)},  // Nulláz
+        {&TForm1::Button4, Utf8("Nulláz. ") + question(1)},  // START, with its new caption
+        {&TForm1::Button3, Utf8("Nulláz. ") + question(1)},  // Vissza at the first: nothing new
+        {&TForm1::Button2, question(2)},    // Következő while Értékel covers it
+        {&TForm1::Button1, evaluation},     // Értékel, nothing ticked
+        {&TForm1::Button3, question(1)},    // Vissza
+        {&TForm1::Button2, question(2)},    // Következő
+        {&TForm1::Button4, Utf8("Start")},  // Nulláz: its new caption, no question
     };
     QAccessibleInterface* notification = NotificationOf(Form1);
     ASSERT_NE(notification, nullptr);
     EXPECT_TRUE(notification->state().invisible) << "nothing is told before the first press";
     for (const Step& step : steps) {
-        QTest::mouseClick(QtWidget(Form1->*step.Button), Qt::LeftButton);
-        EXPECT_EQ(notification->text(QAccessible::Name), step.Told)
-            << (Form1->*step.Button)->Name();
+        // Pressed from the keyboard, so that the button has the focus as a screen reader's
+        // user has it; what one press tells is told once it has been handled.
+        forms::TButton* button = Form1->*step.Button;
+        button->SetFocus();
+        QTest::keyClick(QtWidget(button), Qt::Key_Space);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return notification->text(QAccessible::Name) == step.Told; }, 1000))
+            << button->Name() << " told " << notification->text(QAccessible::Name).toStdString();
         EXPECT_FALSE(notification->state().invisible);
     }
 }
