@@ -24,6 +24,10 @@ IKT_SPELLING_PACKAGES=(hunspell hunspell-hu)
 IKT_E2E_PACKAGES=(xvfb xdotool imagemagick faketime dbus-x11 at-spi2-core python3-pyatspi
                   python3-xlib procps)
 
+# The screen reader test: Orca, the speech server it speaks through, the locales' sources to build
+# the Hungarian locale Orca speaks in, and a window manager to run it under too.
+IKT_SCREEN_READER_PACKAGES=(orca speech-dispatcher locales openbox)
+
 # Checking and making the package: the desktop entry and AppStream validators, dpkg-shlibdeps.
 IKT_PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev)
 
