@@ -134,9 +134,6 @@ void TForm::ShowModal() {
     widget.show();
     widget.activateWindow();
     widget.raise();
-    // The toolkit may leave a dialog's owner active where the window system does not say
-    // otherwise; the modal form is where the keys go.
-    QApplication::setActiveWindow(&widget);
     static_cast<native::Form&>(Native()).RunModalLoop();
     if (Application != nullptr) {
         Application->modalForm_ = outer;

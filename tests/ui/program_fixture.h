@@ -44,6 +44,9 @@ protected:
         bool ran = false;
         QTimer::singleShot(0, [&] {
             ran = true;
+            // The offscreen platform leaves a dialog's owner active where a window system
+            // activates the dialog; the keys of the test go where a user's would.
+            QApplication::setActiveWindow(QtWidget(Form2));
             inside();
         });
         QTimer guard;
