@@ -39,13 +39,18 @@ ATOM FormClass(WNDPROC procedure) {
 
 bool formsMade = false;
 
-// Where not even the first window can be made there is nothing to show the program on (Wine
-// without a display gives no window at all): the user gets one plain line and status 1, not an
-// error box that cannot be shown either.
+// Where not even the first window can be made the program cannot go on: the user is told in
+// an error box (where a box can still be shown, which a Windows user sees, unlike standard
+// error) and on standard error, and the program ends with status 1.
 void ReportNoDisplayIfFirst() {
     if (!formsMade) {
-        std::fputs("ikt-kviz: no display to show the quiz on: its first window could not be made\n",
-                   stderr);
+        constexpr const char* sentence =
+            "No display to show the program on: its first window could not be made.";
+        const std::string title =
+            forms::Application != nullptr ? forms::Application->Title() : std::string();
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), sentence);
+        MessageBoxW(nullptr, FromUtf8(sentence).c_str(), FromUtf8(title).c_str(),
+                    MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
         std::_Exit(1);
     }
 }
