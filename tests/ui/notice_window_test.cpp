@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QWindow>
 
 #include "forms/timer.h"
@@ -167,6 +169,36 @@ TEST_F(Notice, ClosingItNeverEndsTheProgram) {
     QTest::qWait(20);
     EXPECT_TRUE(QtWidget(Form1)->isVisible());
     EXPECT_EQ(forms::Application->MainForm(), Form1);
+}
+
+// The memos of both windows offer the same context menu of a read-only text (copy, select
+// all), the notice's while it is shown modally too.
+TEST_F(Notice, ItsMemoHasTheContextMenuOfTheMainWindowsMemos) {
+    Start();
+    auto menuOf = [](forms::TMemo* memo) {
+        QWidget* area = QtWidget(memo)->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                area->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(area, &event);
+        QStringList items;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    items.append(action->text());
+                }
+            }
+            menu->close();
+        }
+        return items;
+    };
+    const QStringList main = menuOf(Form1->KerdesM);
+    QStringList notice;
+    WhileNoticeIsOpen([&] {
+        notice = menuOf(Form2->Memo1);
+        Form2->Button1->Click();
+    });
+    EXPECT_FALSE(main.isEmpty());
+    EXPECT_EQ(notice, main);
 }
 
 }  // namespace
