@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/cp1250.h"
+
 namespace ikt::banksource {
 namespace {
 
@@ -68,7 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"three_answers.txt", 3, "slot 577 has 3 answers; it needs four"},
         BadFile{"two_answers_alike.txt", 3, "slot 577 has two answers alike"},
         BadFile{"no_topic_line.txt", 3, "question before the topic line"},
-        BadFile{"unknown_topic.txt", 1, "unknown topic \"M1.7\"; expected M1.1 to M1.6"}),
+        BadFile{"unknown_topic.txt", 1, "unknown topic \"M1.7\"; expected M1.1 to M1.6"},
+        BadFile{"banned_term.txt", 5, "answer: write \"szkenner\", not \"lapolvasóval\""},
+        BadFile{"unit_spelling.txt", 6, "answer: write \"Mbit/s\", not \"Mbps\""},
+        BadFile{"number_glued_to_unit.txt", 4,
+                "answer: \"16GB\": a space goes between a number and its unit (\"16 GB\")"},
+        BadFile{"decimal_point.txt", 4,
+                "answer: \"2.4 GHz\": a decimal comma, not a point (\"2,4 GHz\")"},
+        BadFile{"hyphen_range.txt", 4, "answer: \"50-70\": a range takes an en dash (\"50–70\")"},
+        BadFile{"first_person_plural.txt", 3,
+                "question: \"nevezünk\" is the first person plural: address the reader as Ön, or "
+                "write impersonally"}),
     [](const testing::TestParamInfo<BadFile>& row) {
         std::string name = row.param.File;
         return name.substr(0, name.find('.'));
@@ -105,6 +117,169 @@ TEST(TopicFile, ReadsTextsAsWindows1250AndFlags) {
     EXPECT_EQ(diagnostics[0].Text(),
               "ok.txt:7: answer: character U+0170 \"\xC5\xB0\" is not allowed in the bank");
     EXPECT_EQ(diagnostics[1].Message, "topic M1.2 has 1 questions; it needs 84");
+}
+
+std::vector<std::string> Wording(int slot, const char* utf8) {
+    auto text = Utf8ToCp1250(utf8);
+    EXPECT_TRUE(text) << utf8;
+    return WordingFaults(slot, text.value_or(""));
+}
+
+// Each text holds one or two faults of wording: the term or spelling it must be written in instead.
+TEST(Wording, NamesWhatToWriteInstead) {
+    const std::string power =
+        "write \"elektromos hálózat\", \"konnektor\" or \"elektromos áram\" for mains power, not ";
+    const std::string plural =
+        "\" is the first person plural: address the reader as Ön, or "
+        "write impersonally";
+    struct Row {
+        int Slot;
+        const char* Text;
+        std::vector<std::string> Faults;
+    };
+    const Row rows[] = {
+        {1, "Lapolvasó", {"write \"szkenner\", not \"Lapolvasó\""}},
+        {1, "A törölt fájl a lomtárba kerül.", {"write \"Lomtár\", not \"lomtárba\""}},
+        {1, "A hálózati áramról működik.", {power + "\"hálózati áramról\""}},
+        {1, "Hálózati feszültség", {power + "\"Hálózati feszültség\""}},
+        {1, "a hálózati váltakozó áramból", {power + "\"hálózati váltakozó áramból\""}},
+        {1, "A tartománynév", {"write \"domainnév\", not \"tartománynév\""}},
+        {1,
+         "csevegőalkalmazásban",
+         {"write \"üzenetküldő alkalmazás\", not \"csevegőalkalmazásban\""}},
+        {1, "víruskeresőt", {"write \"vírusirtó\", not \"víruskeresőt\""}},
+        {1, "kétfaktoros hitelesítés", {"write \"kétlépcsős azonosítás\", not \"kétfaktoros\""}},
+        {1, "Emailt küld.", {"write \"e-mail\", not \"Emailt\""}},
+        {1, "az e-mailcímét", {"write \"e-mail-cím\", not \"e-mailcímét\""}},
+        {1, "Az e-mail címét", {"write \"e-mail-cím\", not \"e-mail címét\""}},
+        {1, "E-mail címmel", {"write \"e-mail-cím\", not \"E-mail címmel\""}},
+        {1, "az e-mail címhez", {"write \"e-mail-cím\", not \"e-mail címhez\""}},
+        {1, "Küldjön egy E-mailt!", {"write \"e-mail\" inside a sentence, not \"E-mailt\""}},
+        {1, "a web oldalon", {"write \"weboldal\", not \"web oldalon\""}},
+        {1,
+         "a hivatal honlapján",
+         {"write \"webhely\" for a site, \"weboldal\" for one page, not \"honlapján\""}},
+        {1, "Sok eszköz driverét", {"write \"eszközillesztő\", not \"driverét\""}},
+        {1, "a touchpad", {"write \"érintőpad\", not \"touchpad\""}},
+        {1, "licenszét", {"write \"licenc\", not \"licenszét\""}},
+        {1, "a malware", {"write \"kártevő\" or \"kártékony program\", not \"malware\""}},
+        {1, "backupot", {"write \"biztonsági mentés\", not \"backupot\""}},
+        {1, "egy webböngészővel", {"write \"böngésző\", not \"webböngészővel\""}},
+        {1, "64 kB", {"write \"KB\", not \"kB\""}},
+        {1, "10 Mb/s", {"write \"Mbit/s\", not \"Mb/s\""}},
+        {1, "1 MBit/s", {"write \"Mbit\", not \"MBit\""}},
+        {1, "56 kBit/s", {"write \"kbit\", not \"kBit\""}},
+        {1,
+         "64kB",
+         {"write \"KB\", not \"kB\"",
+          "\"64kB\": a space goes between a number and its unit (\"64 kB\")"}},
+        {1,
+         "100Mbit/s",
+         {"\"100Mbit/s\": a space goes between a number and its unit (\"100 Mbit/s\")"}},
+        {1, "2,4GHz-es", {"\"2,4GHz\": a space goes between a number and its unit (\"2,4 GHz\")"}},
+        {1,
+         "2.4GHz",
+         {"\"2.4GHz\": a space goes between a number and its unit (\"2.4 GHz\")",
+          "\"2.4GHz\": a decimal comma, not a point (\"2,4GHz\")"}},
+        {1, "3.5 mm-es", {"\"3.5 mm\": a decimal comma, not a point (\"3,5 mm\")"}},
+        {1, "2-3 napig", {"\"2-3\": a range takes an en dash (\"2–3\")"}},
+        {1, "1,5-2 méter", {"\"1,5-2\": a range takes an en dash (\"1,5–2\")"}},
+        {1,
+         "8-16GB",
+         {"\"8-16\": a range takes an en dash (\"8–16\")",
+          "\"16GB\": a space goes between a number and its unit (\"16 GB\")"}},
+        {1, "Mire használhatjuk?", {"\"használhatjuk" + plural}},
+        {1, "Ezt szeretnénk.", {"\"szeretnénk" + plural}},
+        {1, "Megnézzük a fájlt.", {"\"Megnézzük" + plural}},
+        {1, "a számítógépünk", {"\"számítógépünk" + plural}},
+        // The example row keeps its own word, and no other; the word is not kept in another slot.
+        {46, "Mit nevezünk hálózatnak?", {"\"nevezünk" + plural}},
+        {45, "Hálózati portra csatlakoztathatunk…", {"\"csatlakoztathatunk" + plural}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Wording(row.Slot, row.Text), row.Faults) << row.Text;
+    }
+}
+
+// Texts close to a fault that are right as they stand.
+TEST(Wording, AcceptsWhatOnlyLooksLikeAFault) {
+    const struct {
+        int Slot;
+        const char* Text;
+    } rows[] = {
+        {1, "Szkenner"},
+        {1, "A törölt fájl a Lomtárba kerül."},
+        {1, "domainnév"},
+        {1, "az azonnali üzenetküldés"},
+        {1, "vezeték nélküli hálózati adapter, hálózati kártya, hálózati kábel"},
+        {1, "az elektromos hálózatról működő"},
+        {1, "E-mail küldése"},
+        {1, "Igen. E-mailben érkezik."},
+        {1, "„E-mail” felirat"},
+        {1, "az e-mail-címét, az e-mailt"},
+        {1, "az e-mail címzettje"},
+        {1, "Olyan zenét használ, amelynek licence ezt megengedi; a licencek"},
+        {1, "weboldal, webhely"},
+        {1, "eszközillesztő programra (driverre), érintőpadnak (touchpadnak)"},
+        {1, "1 MB/s, 100 Mbit/s, 1 Gbit/s, 56 kbit/s, 64 KB"},
+        {1, "802.11ac, IPv4, IPv6-cím, 192.168.1.10."},
+        {1, "2,4 GHz, 3,5 mm-es, 0,5 TB, 3 000 KB"},
+        {1, "8–16 GB, 50–70 cm, F1–F12"},
+        {1, "1920 x 1080"},
+        {1, "a 3-2-1 szabály, 2024-05-25"},
+        {1, "RJ-45-ös csatlakozó, WPA3, 4G, 5G-s, 3D-s, MP3-fájl"},
+        {1, "USB 3.0 5 Gbit/s sebességgel"},
+        {1, "Kovacs1985, Hold7-Kave"},
+        {1, "64 bites, 8 bit"},
+        {1, "A bank. Punk zene."},
+        // Nouns with "their" end as some first-person forms do.
+        {1, "a céljuk, a magjuk, rájuk"},
+        {46,
+         "Mely válaszok adják a mondat helyes befejezését? Hálózati portra csatlakoztathatunk…"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Wording(row.Slot, row.Text), std::vector<std::string>{}) << row.Text;
+    }
+}
+
+// The stem-count rule's reading of stems of each kind.
+TEST(StemRule, ReadsTheAskingSentence) {
+    const struct {
+        const char* Stem;
+        bool Plural;
+    } rows[] = {
+        {"Mely állítások igazak a RAM-ra?", true},
+        {"Melyek mobil internettechnológiák?", true},
+        {"Kiket érint az adatvédelmi rendelet?", true},
+        {"MELY ESZKÖZÖK BEMENETIEK?", true},
+        {"Melyik állítás igaz a RAM-ra?", false},
+        {"Mit jelent az IKT rövidítés?", false},
+        {"Hány bit egy bájt?", false},
+        {"Jelölje meg a helyes állításokat!", true},
+        {"Írja be a hiányzó szavakat!", true},
+        {"Jelölje meg a helyes állítást!", false},
+        // Only an imperative in -je, -ja, -jen, -jon counts: not one in -za or -on.
+        {"Válassza ki a bemeneti eszközöket!", false},
+        {"Kattintson a fájlokat tartalmazó mappára!", false},
+        // The asking sentence is the one before a completion's opening.
+        {"Mely válaszok adják a mondat helyes befejezését? Hardvernek nevezzük…", true},
+        {"Melyik válasz adja a mondat helyes befejezését? Hardvernek nevezzük…", false},
+        // A scenario: the last sentence that asks.
+        {"Egy levél érkezik a bankjától. Mit tegyen?", false},
+        {"Mely levelek gyanúsak? Egy levél érkezik. Mit tegyen?", false},
+        {"Egy kolléga két fájlt küldött. Mely fájlokat nyissa meg?", true},
+        // An ellipsis ends no sentence, nor does a mark without white space after it.
+        {"Egy levél … Mit tegyen?", false},
+        {"Mely eszközök?Mit tegyen?", true},
+        // No sentence asks: the whole stem is read.
+        {"Mely eszközök bemenetiek.", true},
+        {"…", false},
+    };
+    for (const auto& row : rows) {
+        auto stem = Utf8ToCp1250(row.Stem);
+        ASSERT_TRUE(stem) << row.Stem;
+        EXPECT_EQ(StemReadsPlural(*stem), row.Plural) << row.Stem;
+    }
 }
 
 TopicFile Topic(std::size_t index, std::vector<SourceQuestion> questions) {

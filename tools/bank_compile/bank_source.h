@@ -46,4 +46,23 @@ void CheckWholeBank(const std::vector<TopicFile>& topics, std::vector<Diagnostic
 // The C++ source that defines BuiltInQuestions() from checked topics, in slot order.
 std::string GenerateContentSource(const std::vector<TopicFile>& topics);
 
+// What engine/content/style.md asks of one question or answer text (Windows-1250; an answer
+// without its "a)") that can be read off the letters: no term the bank does not use, numbers and
+// units as the bank writes them, no first person plural. One UTF-8 message a fault. `slot` lets
+// an example row keep its own wording.
+std::vector<std::string> WordingFaults(int slot, std::string_view text);
+
+// The stem-count rule, the yardstick for stems that tell how many answers are correct: a stem
+// reads as plural when its asking sentence (the last one ending in ? or !; the whole stem if
+// none does) begins with Mely, Melyek, Mik, Miket, Kik or Kiket, or with an imperative (a first
+// word ending in -je, -ja, -jen, -jon: Jelölje, Írja) whose sentence holds a plural object
+// (a word ending in -kat or -ket). Every other stem reads as singular. `question` is
+// Windows-1250.
+bool StemReadsPlural(std::string_view question);
+
+// Whether the rule guesses the count right: several correct answers for a plural stem, one for
+// a singular one. The bank keeps the share of questions it guesses low, so that a stem does not
+// give the count away.
+bool StemRulePredicts(std::string_view question, int correctAnswers);
+
 }  // namespace ikt::banksource

@@ -2,8 +2,10 @@
 // them into the program. Every fault is printed as "file:line: message"; any fault fails.
 //
 //   bank-compile --output question_content.cpp m1_1.txt ... m1_6.txt
-//   bank-compile --check FILE...     (check only; also checks a single topic file)
+//   bank-compile --check FILE...     (check only; also checks a single topic file, and prints
+//                                     how often the stem-count rule guesses each file's counts)
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,24 @@ bool WriteIfChanged(const std::string& path, const std::string& text) {
     return !error;
 }
 
+// The share of a file's questions whose count of correct answers the stem-count rule guesses from
+// the stem alone; the editors keep it low.
+void PrintStemFigure(const ikt::banksource::TopicFile& file) {
+    if (file.Questions.empty()) {
+        return;
+    }
+    int guessed = 0;
+    for (const ikt::banksource::SourceQuestion& q : file.Questions) {
+        int correct = static_cast<int>(std::count(q.Flags.begin(), q.Flags.end(), true));
+        guessed += ikt::banksource::StemRulePredicts(q.Question, correct);
+    }
+    auto count = file.Questions.size();
+    char share[16];
+    std::snprintf(share, sizeof share, "%.1f", 100.0 * guessed / static_cast<double>(count));
+    std::cout << file.File << ": the stem-count rule guesses the count of " << guessed << " of "
+              << count << " questions (" << share << " %)\n";
+}
+
 int Usage() {
     std::cerr << "usage: bank-compile --output OUT.cpp TOPICFILE...\n"
                  "       bank-compile --check TOPICFILE...\n";
@@ -80,7 +100,11 @@ int main(int argc, char** argv) {
         }
         topics.push_back(ParseTopicFile(args[i], contents, diagnostics));
     }
-    if (!checkOnly) {
+    if (checkOnly) {
+        for (const TopicFile& file : topics) {
+            PrintStemFigure(file);
+        }
+    } else {
         CheckWholeBank(topics, diagnostics);
     }
     for (const Diagnostic& d : diagnostics) {
