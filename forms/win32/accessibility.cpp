@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "forms/application.h"
 #include "forms/win32/native.h"
@@ -13,90 +14,34 @@ namespace {
 
 const DWORD Client = static_cast<DWORD>(OBJID_CLIENT);
 
-IAccPropServices* Services() {
-    return forms::Application != nullptr ? forms::Application->Native().Accessibility() : nullptr;
-}
+// The automation service's own properties of an element's place in its set, which screen
+// readers read as "3 of 7"; the system's accessibility service takes them as annotations too.
+// {33d1dc54-641e-4d76-a6b1-13f341c1f896}, {1600d33c-3b9f-4369-9431-aa293f344cf1}
+constexpr GUID PositionInSet = {
+    0x33d1dc54, 0x641e, 0x4d76, {0xa6, 0xb1, 0x13, 0xf3, 0x41, 0xc1, 0xf8, 0x96}};
+constexpr GUID SizeOfSet = {
+    0x1600d33c, 0x3b9f, 0x4369, {0x94, 0x31, 0xaa, 0x29, 0x3f, 0x34, 0x4c, 0xf1}};
 
-// The system's own accessible object of the control answers with `text` in place of what it
-// would derive from the window; an empty text gives that back.
-void SetProperty(IAccPropServices& services, HWND window, const MSAAPROPID& property,
-                 const std::wstring& text) {
-    if (text.empty()) {
-        services.ClearHwndProps(window, Client, CHILDID_SELF, &property, 1);
-    } else {
-        services.SetHwndPropStr(window, Client, CHILDID_SELF, property, text.c_str());
+const MSAAPROPID& PropertyOf(AccessibilityService::Fact fact) {
+    switch (fact) {
+        case AccessibilityService::Fact::Role:
+            return PROPID_ACC_ROLE;
+        case AccessibilityService::Fact::Name:
+            return PROPID_ACC_NAME;
+        case AccessibilityService::Fact::Description:
+            return PROPID_ACC_DESCRIPTION;
+        case AccessibilityService::Fact::PositionInSet:
+            return PositionInSet;
+        case AccessibilityService::Fact::SizeOfSet:
+            break;
     }
-}
-
-}  // namespace
-
-void Application::StartAccessibility() {
-    if (accessibilityStarted_) {
-        return;
-    }
-    accessibilityStarted_ = true;
-    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    void* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, &services))) {
-        accessibility_ = static_cast<IAccPropServices*>(services);
-    }
-    for (Control* control : annotated_) {
-        control->ApplyAnnotations();
-    }
-}
-
-void Application::Untrack(Control* control) { std::erase(annotated_, control); }
-
-void Application::EndAccessibility() {
-    if (accessibility_ != nullptr) {
-        accessibility_->Release();
-        accessibility_ = nullptr;
-    }
-    if (comStarted_) {
-        CoUninitialize();
-        comStarted_ = false;
-    }
-}
-
-// Without the application object there is no one to start the service: nothing is kept.
-void Control::Annotate(bool name, std::string_view text) {
-    if (forms::Application == nullptr) {
-        return;
-    }
-    (name ? accessibleName_ : accessibleDescription_) = FromWindows1250(text);
-    if (!annotated_) {
-        annotated_ = true;
-        forms::Application->Native().Track(this);
-    }
-    IAccPropServices* services = Services();
-    if (services != nullptr && window_ != nullptr) {
-        SetProperty(*services, window_, name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
-                    name ? accessibleName_ : accessibleDescription_);
-    }
-}
-
-// Once the window is made, or once the service starts.
-void Control::ApplyAnnotations() {
-    IAccPropServices* services = Services();
-    if (services != nullptr && window_ != nullptr) {
-        SetProperty(*services, window_, PROPID_ACC_NAME, accessibleName_);
-        SetProperty(*services, window_, PROPID_ACC_DESCRIPTION, accessibleDescription_);
-    }
-}
-
-void ClearAnnotations(HWND window) {
-    if (IAccPropServices* services = Services()) {
-        const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
-        services->ClearHwndProps(window, Client, CHILDID_SELF, properties, 2);
-    }
+    return SizeOfSet;
 }
 
 // A notification through the system's automation service, which screen readers read out
 // without the focus moving. Windows 10 and later have it; elsewhere nothing is told. Its
-// libraries are loaded at the first notification, so that a program that tells nothing never
-// loads them.
-void Announce(HWND window, const std::wstring& text) {
+// libraries are loaded at the first notification.
+void Notify(HWND window, const std::wstring& text) {
     // The provider is only handed on and released: as an IUnknown, no automation header is needed.
     using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
     using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
@@ -111,8 +56,8 @@ void Announce(HWND window, const std::wstring& text) {
     static const Service service = [] {
         Service found;
         HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
-        HMODULE automationStrings = LoadLibraryW(L"oleaut32.dll");
-        if (automation == nullptr || automationStrings == nullptr) {
+        HMODULE strings = LoadLibraryW(L"oleaut32.dll");
+        if (automation == nullptr || strings == nullptr) {
             return found;
         }
         auto lookup = [](HMODULE module, const char* name) {
@@ -122,9 +67,8 @@ void Announce(HWND window, const std::wstring& text) {
             reinterpret_cast<HostProvider>(lookup(automation, "UiaHostProviderFromHwnd"));
         found.raise =
             reinterpret_cast<RaiseNotification>(lookup(automation, "UiaRaiseNotificationEvent"));
-        found.allocString =
-            reinterpret_cast<AllocString>(lookup(automationStrings, "SysAllocString"));
-        found.freeString = reinterpret_cast<FreeString>(lookup(automationStrings, "SysFreeString"));
+        found.allocString = reinterpret_cast<AllocString>(lookup(strings, "SysAllocString"));
+        found.freeString = reinterpret_cast<FreeString>(lookup(strings, "SysFreeString"));
         return found;
     }();
     if (window == nullptr || service.hostProvider == nullptr || service.raise == nullptr ||
@@ -144,5 +88,148 @@ void Announce(HWND window, const std::wstring& text) {
     service.freeString(message);
     provider->Release();
 }
+
+// The system's services: annotations of each window's accessible object, which then answers
+// with them in place of what it derives from the window, and notifications.
+class SystemAccessibility final : public AccessibilityService {
+public:
+    SystemAccessibility() {
+        comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        void* services = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, &services))) {
+            services_ = static_cast<IAccPropServices*>(services);
+        }
+    }
+    ~SystemAccessibility() override {
+        if (services_ != nullptr) {
+            services_->Release();
+        }
+        if (comStarted_) {
+            CoUninitialize();
+        }
+    }
+
+    // An empty text gives back what the system derives from the window.
+    void Tell(HWND window, Fact fact, const std::wstring& text) override {
+        if (services_ == nullptr) {
+            return;
+        }
+        if (text.empty()) {
+            services_->ClearHwndProps(window, Client, CHILDID_SELF, &PropertyOf(fact), 1);
+        } else {
+            services_->SetHwndPropStr(window, Client, CHILDID_SELF, PropertyOf(fact), text.c_str());
+        }
+    }
+    void Tell(HWND window, Fact fact, int value) override {
+        if (services_ == nullptr) {
+            return;
+        }
+        VARIANT number;
+        VariantInit(&number);
+        number.vt = VT_I4;
+        number.lVal = value;
+        services_->SetHwndProp(window, Client, CHILDID_SELF, PropertyOf(fact), number);
+    }
+    void Forget(HWND window) override {
+        if (services_ == nullptr) {
+            return;
+        }
+        const MSAAPROPID properties[] = {PROPID_ACC_ROLE, PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION,
+                                         PositionInSet, SizeOfSet};
+        services_->ClearHwndProps(window, Client, CHILDID_SELF, properties, 5);
+    }
+    void Announce(HWND window, const std::wstring& text) override { Notify(window, text); }
+
+private:
+    IAccPropServices* services_ = nullptr;
+    bool comStarted_ = false;
+};
+
+AccessibilityService* Service() {
+    return forms::Application != nullptr ? forms::Application->Native().Accessibility() : nullptr;
+}
+
+}  // namespace
+
+void Application::StartAccessibility() {
+    if (accessibility_ == nullptr) {
+        UseAccessibility(std::make_unique<SystemAccessibility>());
+    }
+}
+
+void Application::UseAccessibility(std::unique_ptr<AccessibilityService> service) {
+    accessibility_ = std::move(service);
+    for (Control* control : tracked_) {
+        control->ApplyAnnotations();
+    }
+}
+
+void Application::Untrack(Control* control) { std::erase(tracked_, control); }
+
+void Control::Annotate(bool name, std::string_view text) {
+    (name ? accessibleName_ : accessibleDescription_) = FromWindows1250(text);
+    ApplyAnnotations();
+}
+
+// What a screen reader is told of the control beyond what the system derives from its window:
+// what it is, and the texts the program gives it.
+void Control::TellAccessibility(AccessibilityService& service) {
+    service.Tell(window_, AccessibilityService::Fact::Role, static_cast<int>(AccessibleRole()));
+    service.Tell(window_, AccessibilityService::Fact::Name, AccessibleName());
+    service.Tell(window_, AccessibilityService::Fact::Description, accessibleDescription_);
+}
+
+std::wstring Control::AccessibleName() const { return accessibleName_; }
+
+// Once the window is made, whenever what is told changes, and once the service starts.
+void Control::ApplyAnnotations() {
+    AccessibilityService* service = Service();
+    if (service != nullptr && window_ != nullptr) {
+        TellAccessibility(*service);
+    }
+}
+
+// A radio button's place in its group: the buttons of its parent, in creation order.
+void RadioButton::TellAccessibility(AccessibilityService& service) {
+    Control::TellAccessibility(service);
+    const std::vector<TRadioButton*> group = Group();
+    const auto self = std::find(group.begin(), group.end(), &static_cast<TRadioButton&>(Owner()));
+    service.Tell(Window(), AccessibilityService::Fact::PositionInSet,
+                 static_cast<int>(self - group.begin()) + 1);
+    service.Tell(Window(), AccessibilityService::Fact::SizeOfSet, static_cast<int>(group.size()));
+}
+
+// A panel is named after the group its radio buttons form.
+std::wstring Panel::AccessibleName() const {
+    const std::wstring own = Control::AccessibleName();
+    return own.empty() ? FromWindows1250(static_cast<TWinControl&>(Owner()).RadioGroupName()) : own;
+}
+
+// A form shown modally is a dialog.
+DWORD Form::AccessibleRole() const {
+    const bool modal = forms::Application != nullptr &&
+                       forms::Application->ModalForm() == &static_cast<TForm&>(Owner());
+    return modal ? ROLE_SYSTEM_DIALOG : ROLE_SYSTEM_CLIENT;
+}
+
+void ForgetAnnotations(HWND window) {
+    if (AccessibilityService* service = Service()) {
+        service->Forget(window);
+    }
+}
+
+void Announce(HWND window, const std::wstring& text) {
+    if (AccessibilityService* service = Service(); service != nullptr && window != nullptr) {
+        service->Announce(window, text);
+    }
+}
+
+DWORD Memo::AccessibleRole() const { return ROLE_SYSTEM_TEXT; }
+DWORD Label::AccessibleRole() const { return ROLE_SYSTEM_STATICTEXT; }
+DWORD Button::AccessibleRole() const { return ROLE_SYSTEM_PUSHBUTTON; }
+DWORD CheckBox::AccessibleRole() const { return ROLE_SYSTEM_CHECKBUTTON; }
+DWORD RadioButton::AccessibleRole() const { return ROLE_SYSTEM_RADIOBUTTON; }
+DWORD Panel::AccessibleRole() const { return ROLE_SYSTEM_GROUPING; }
 
 }  // namespace ikt::forms::native

@@ -21,7 +21,6 @@ Application::Application() {
 }
 
 Application::~Application() {
-    EndAccessibility();
     for (const Picture& picture : icons_) {
         DestroyIcon(picture.Icon);
     }

@@ -80,15 +80,13 @@ Control::~Control() {
     if (parent_ != nullptr && OwnerForm().lastFocus_ == this) {
         OwnerForm().lastFocus_ = nullptr;
     }
-    if (annotated_ && forms::Application != nullptr) {
-        forms::Application->Native().Untrack(this);
-    }
     if (window_ == nullptr) {
         return;
     }
-    if (annotated_) {
-        ClearAnnotations(window_);
+    if (forms::Application != nullptr) {
+        forms::Application->Native().Untrack(this);
     }
+    ForgetAnnotations(window_);
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     if (systemProcedure_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
@@ -149,13 +147,14 @@ void Control::MakeWindow() {
     }
     Attach(window, kind.SystemControl);
     WindowMade();
-    if (annotated_) {
-        ApplyAnnotations();
-    }
+    ApplyAnnotations();
 }
 
 void Control::Attach(HWND window, bool systemControl) {
     window_ = window;
+    if (forms::Application != nullptr) {
+        forms::Application->Native().Track(this);
+    }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     // A system control's messages come to this object first, found from the window's user data
     // as this program's own windows are: no lookup that would cost a call to the system.

@@ -68,6 +68,7 @@ Form::Form(TForm& owner) : WinControl(owner, nullptr, clBtnFace), dpi_(dpi::OfSy
     formsMade = true;
     dpi_ = dpi::OfWindow(window);
     Attach(window, false);
+    ApplyAnnotations();
     if (forms::Application != nullptr) {
         for (bool big : {true, false}) {
             if (HICON icon = forms::Application->Native().Icon(big)) {
@@ -387,10 +388,12 @@ void TForm::ShowModal() {
     auto& form = static_cast<native::Form&>(Native());
     HWND before = GetActiveWindow();
     TForm* outer = Application != nullptr ? std::exchange(Application->modalForm_, this) : nullptr;
+    form.ApplyAnnotations();  // a dialog while it is shown modally
     auto endModal = [&] {
         if (Application != nullptr) {
             Application->modalForm_ = outer;
         }
+        form.ApplyAnnotations();
     };
     try {
         // Owned by the main form while that is on screen, as a dialog is: kept above it and

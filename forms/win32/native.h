@@ -42,7 +42,7 @@
 #include "forms/radio_button.h"
 #include "forms/timer.h"
 
-struct IAccPropServices;
+#include <memory>
 
 namespace ikt::forms {
 
@@ -78,6 +78,22 @@ namespace native {
 class Control;
 class Form;
 class WinControl;
+
+// What the program tells the system's accessibility service of a window beyond what the system
+// finds out from the window itself. The application's own hands it on to the system; a test puts
+// one in its place that keeps what it is told.
+class AccessibilityService {
+public:
+    enum class Fact { Role, Name, Description, PositionInSet, SizeOfSet };
+    virtual ~AccessibilityService() = default;
+    // An empty text takes back what was told.
+    virtual void Tell(HWND window, Fact fact, const std::wstring& text) = 0;
+    virtual void Tell(HWND window, Fact fact, int value) = 0;
+    // Takes back everything told of the window.
+    virtual void Forget(HWND window) = 0;
+    // Tells screen readers `text` as a notification of the window, without moving the focus.
+    virtual void Announce(HWND window, const std::wstring& text) = 0;
+};
 
 // The part of the parent a new control belongs to; every control but a form has one.
 Control* PartOf(TWinControl* parent);
@@ -154,10 +170,12 @@ public:
     virtual HBRUSH Colors(HDC /*dc*/) { return nullptr; }
 
     // What a screen reader announces of the control beyond its own text: a name, or a
-    // description. Kept here until an assistive tool first asks the program for its windows'
-    // accessible objects, and handed to the system's accessibility service from then on.
+    // description. Kept here, and told to the accessibility service once an assistive tool has
+    // first asked the program for its windows' accessible objects, and from then on.
     void Annotate(bool name, std::string_view text);
     void ApplyAnnotations();
+    // What the control is, as the accessibility service names roles.
+    virtual DWORD AccessibleRole() const = 0;
 
     // Makes the window from the state kept here; a form or panel makes its controls' too.
     virtual void MakeWindow();
@@ -179,6 +197,10 @@ protected:
     void Attach(HWND window, bool systemControl);
     virtual LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the service is told of this control: its role, name and description.
+    virtual void TellAccessibility(AccessibilityService& service);
+    // The name told; empty: the one the system derives from the window's text.
+    virtual std::wstring AccessibleName() const;
     // Sets text and background colour for a control painted on its parent's colour.
     HBRUSH ParentColors(HDC dc) const;
 
@@ -196,7 +218,6 @@ private:
     HWND window_ = nullptr;
     // A system control's own procedure, which this object's stands in front of.
     WNDPROC systemProcedure_ = nullptr;
-    bool annotated_ = false;  // has texts for screen readers, known to the application
     std::wstring accessibleName_;
     std::wstring accessibleDescription_;
     TFont font_;
@@ -257,6 +278,7 @@ public:
     void FocusNext(bool forward);
     // Moves the focus off `leaving` (and off everything inside it) to the next control.
     void FocusPast(const Control& leaving);
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override { return {}; }
@@ -284,10 +306,12 @@ private:
 class Panel final : public WinControl {
 public:
     Panel(TPanel& owner, Control* parent);
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override;
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
+    std::wstring AccessibleName() const override;
 };
 
 class Memo final : public Control {
@@ -297,6 +321,7 @@ public:
     void SetColor(TColor color);
     bool IsTabStop() const override { return true; }
     HBRUSH Colors(HDC dc) override;
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override;
@@ -313,6 +338,7 @@ public:
     void ApplyFont(const TFont& font) override;
     void MakeWindow() override;
     HBRUSH Colors(HDC dc) override;
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override;
@@ -330,6 +356,7 @@ public:
     void Press();
     bool IsTabStop() const override { return true; }
     void Command(WORD code) override;
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override;
@@ -343,6 +370,7 @@ public:
     void SetCheck(bool checked);
     bool IsTabStop() const override { return true; }
     HBRUSH Colors(HDC dc) override { return ParentColors(dc); }
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override;
@@ -362,11 +390,13 @@ public:
     bool IsTabStop() const override { return checked_; }
     void Command(WORD code) override;
     HBRUSH Colors(HDC dc) override { return ParentColors(dc); }
+    DWORD AccessibleRole() const override;
 
 protected:
     Kind WindowKind() const override;
     void WindowMade() override;
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void TellAccessibility(AccessibilityService& service) override;
 
 private:
     void MoveWithinGroup(int step);
@@ -405,11 +435,14 @@ public:
 
     // Starting the accessibility service costs as much as building a window, so it starts
     // only where an assistive tool first asks a window for its accessible object; then every
-    // control's texts go to it.
+    // control's annotations go to it.
     void StartAccessibility();
-    // Null until then, and where the system has no such service.
-    IAccPropServices* Accessibility() const { return accessibility_; }
-    void Track(Control* control) { annotated_.push_back(control); }
+    // In place of the system's service, from now on (for tests).
+    void UseAccessibility(std::unique_ptr<AccessibilityService> service);
+    // Null until then.
+    AccessibilityService* Accessibility() const { return accessibility_.get(); }
+    // The controls whose windows exist, told to the service when it starts.
+    void Track(Control* control) { tracked_.push_back(control); }
     void Untrack(Control* control);
 
     void AddIcon(int side, HICON icon);
@@ -420,25 +453,21 @@ public:
     bool quitting = false;
 
 private:
-    void EndAccessibility();
-
     struct Picture {
         int Side;
         HICON Icon;
     };
     std::vector<Picture> icons_;
-    std::vector<Control*> annotated_;
-    IAccPropServices* accessibility_ = nullptr;
-    bool accessibilityStarted_ = false;
-    bool comStarted_ = false;
+    std::vector<Control*> tracked_;
+    std::unique_ptr<AccessibilityService> accessibility_;
 };
 
 // Hands a message of any loop to the dialog-key handling (Tab and Shift+Tab move the focus
 // through a form's tab order) or else to its window.
 void Deliver(const MSG& message);
 
-// Removes what a screen reader was told of a window beyond its own text.
-void ClearAnnotations(HWND window);
+// Takes back what a screen reader was told of a window beyond its own text.
+void ForgetAnnotations(HWND window);
 // Tells screen readers `text` as a notification of the window, without moving the focus.
 void Announce(HWND window, const std::wstring& text);
 

@@ -422,5 +422,107 @@ TEST_F(Contract, AModalFormIsOwnedByTheMainFormWhileThatIsOnScreen) {
     EXPECT_EQ(seen, expected);
 }
 
+// What a screen reader is told of each kind of control, where the back end tells the platform:
+// what it is, its name and description, its state, and a radio button's group and place there.
+TEST_F(Contract, ScreenReadersAreToldWhatEachControlIs) {
+    using testing::Accessible;
+    TForm form;
+    form.SetCaption("Ablak");
+    form.SetClientSize(400, 300);
+    TMemo memo(&form);
+    memo.SetBounds(10, 10, 200, 40);
+    memo.SetAccessibleName("K\xE9rd\xE9s");
+    TLabel label(&form);
+    label.SetBounds(220, 10, 20, 16);
+    label.SetCaption("0");
+    label.SetAccessibleDescription("K\xE9rd\xE9sek sz\xE1ma");
+    TButton button(&form);
+    button.SetBounds(250, 10, 75, 25);
+    button.SetCaption("OK");
+    TCheckBox tick(&form);
+    tick.SetBounds(10, 60, 17, 17);
+    tick.SetAccessibleName("a) v\xE1lasz megjel\xF6l\xE9se");
+    TRadioButton first(&form), second(&form), third(&form);
+    int top = 90;
+    for (TRadioButton* radio : {&first, &second, &third}) {
+        radio->SetBounds(10, top, 100, 17);
+        top += 20;
+    }
+    first.SetCaption("M1.1");
+    second.SetCaption("M1.2");
+    third.SetCaption("mind");
+    third.SetChecked(true);
+    TPanel panel(&form);
+    panel.SetBounds(200, 90, 100, 81);
+    panel.SetRadioGroupName("Sorrend");
+    TRadioButton random(&panel), inOrder(&panel);
+    random.SetBounds(16, 48, 73, 17);
+    random.SetCaption("V\xE9letlen");
+    inOrder.SetBounds(16, 9, 65, 17);
+    inOrder.SetCaption("Sorban");
+    inOrder.SetChecked(true);
+    driver->ShowActive(form);
+
+    struct Row {
+        TControl* Control;
+        Accessible Told;
+    };
+    const Row rows[] = {
+        {&form, {"window", "Ablak"}},
+        {&memo, {"text", "K\xC3\xA9rd\xC3\xA9s"}},
+        {&label, {"label", "0", "K\xC3\xA9rd\xC3\xA9sek sz\xC3\xA1ma"}},
+        {&button, {"push button", "OK"}},
+        {&tick, {"check box", "a) v\xC3\xA1lasz megjel\xC3\xB6l\xC3\xA9se"}},
+        {&first, {"radio button", "M1.1", "", false, "", 1, 3}},
+        {&third, {"radio button", "mind", "", true, "", 3, 3}},
+        {&panel, {"grouping", "Sorrend"}},
+        {&random, {"radio button", "V\xC3\xA9letlen", "", false, "Sorrend", 1, 2}},
+        {&inOrder, {"radio button", "Sorban", "", true, "Sorrend", 2, 2}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(driver->Told(*row.Control), row.Told);
+    }
+    // A click moves the check, and what is told of it follows.
+    driver->Click(first, 5, 8);
+    EXPECT_TRUE(driver->Told(first).Checked);
+    EXPECT_FALSE(driver->Told(third).Checked);
+}
+
+// A form shown modally is told as a dialog while it is open; its notifications reach the
+// screen reader without the focus moving.
+TEST_F(Contract, AModalFormIsADialogAndANotificationIsTold) {
+    TForm main;
+    main.SetClientSize(300, 200);
+    TButton button(&main);
+    button.SetBounds(0, 0, 80, 25);
+    driver->ShowActive(main);
+    TForm notice;
+    notice.SetCaption("Notice");
+    notice.SetClientSize(200, 100);
+    std::string whileOpen;
+    TTimer close(&notice);
+    close.SetInterval(10);
+    close.OnTimer = [&] {
+        close.SetEnabled(false);
+        whileOpen = driver->Told(notice).Role;
+        notice.Close();
+    };
+    close.SetEnabled(true);
+    notice.ShowModal();
+    EXPECT_EQ(whileOpen, "dialog");
+    EXPECT_EQ(driver->Told(notice).Role, "window");
+
+    button.SetFocus();
+    main.Announce("3 jel\xF6l\xE9s helyes, 1 hib\xE1s.");
+    EXPECT_TRUE(driver->WaitFor(
+        [&] {
+            return driver->LastAnnouncement(main) ==
+                   "3 jel\xC3\xB6l\xC3\xA9s helyes, 1 hib\xC3\xA1s.";
+        },
+        1000))
+        << driver->LastAnnouncement(main);
+    EXPECT_TRUE(button.Focused());
+}
+
 }  // namespace
 }  // namespace ikt::forms

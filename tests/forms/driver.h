@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,26 @@ struct ErrorBox {
     std::string Text;
     bool StopIcon;
 };
+
+// What a screen reader is told of a control, read where the back end tells it to the platform;
+// UTF-8. Role is one of "window", "dialog", "text", "label", "push button", "check box",
+// "radio button", "grouping".
+struct Accessible {
+    std::string Role{};
+    std::string Name{};
+    std::string Description{};
+    bool Checked = false;
+    std::string Group{};  // the name of the group a radio button is in
+    int Position = 0;   // its place there, from 1; 0 outside a group
+    int GroupSize = 0;
+    bool operator==(const Accessible&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Accessible& told) {
+    return out << "{" << told.Role << ", \"" << told.Name << "\", \"" << told.Description << "\", "
+               << (told.Checked ? "checked" : "unchecked") << ", \"" << told.Group << "\" "
+               << told.Position << "/" << told.GroupSize << "}";
+}
 
 // What a user does to the form layer's windows, carried out through the back end's own input
 // path, and the error boxes the user answers. Each back end has its own.
@@ -36,6 +57,10 @@ public:
     // Whether the window system keeps `form` above `owner` as its dialog; with a null owner,
     // whether `form` belongs to no other window.
     virtual bool OwnedBy(forms::TForm& form, const forms::TForm* owner) = 0;
+    // What a screen reader is told of the control.
+    virtual Accessible Told(forms::TControl& control) = 0;
+    // The last notification a screen reader was told as the form's; empty if none.
+    virtual std::string LastAnnouncement(forms::TForm& form) = 0;
     // The error boxes shown since the driver was made, each answered with OK as it came up.
     virtual const std::vector<ErrorBox>& ErrorBoxes() = 0;
 };

@@ -2,6 +2,8 @@
 // found as the active modal widget.
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +17,29 @@
 namespace ikt::testing {
 
 namespace {
+
+std::string RoleName(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::Window:
+            return "window";
+        case QAccessible::Dialog:
+            return "dialog";
+        case QAccessible::EditableText:
+            return "text";
+        case QAccessible::StaticText:
+            return "label";
+        case QAccessible::Button:
+            return "push button";
+        case QAccessible::CheckBox:
+            return "check box";
+        case QAccessible::RadioButton:
+            return "radio button";
+        case QAccessible::Grouping:
+            return "grouping";
+        default:
+            return "role " + std::to_string(static_cast<int>(role));
+    }
+}
 
 class QtDriver final : public Driver {
 public:
@@ -71,6 +96,30 @@ public:
         const QWindow* expected =
             owner != nullptr ? forms::QtWidget(owner)->windowHandle() : nullptr;
         return window != nullptr && window->transientParent() == expected;
+    }
+
+    Accessible Told(forms::TControl& control) override {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(forms::QtWidget(&control));
+        if (face == nullptr) {
+            return {"<none>"};
+        }
+        Accessible told{RoleName(face->role()), face->text(QAccessible::Name).toStdString(),
+                        face->text(QAccessible::Description).toStdString(),
+                        bool(face->state().checked)};
+        QAccessibleInterface* group = face->parent();
+        if (face->role() == QAccessible::RadioButton && group != nullptr &&
+            group->role() == QAccessible::Grouping) {
+            told.Group = group->text(QAccessible::Name).toStdString();
+            told.Position = group->indexOfChild(face) + 1;
+            told.GroupSize = group->childCount();
+        }
+        return told;
+    }
+
+    std::string LastAnnouncement(forms::TForm& form) override {
+        QApplication::processEvents();
+        return static_cast<forms::native::Form&>(form.Native()).Announcement().toStdString();
     }
 
     const std::vector<ErrorBox>& ErrorBoxes() override {

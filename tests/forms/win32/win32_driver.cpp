@@ -5,15 +5,87 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "forms/application.h"
 #include "forms/win32/native.h"
+
+// After windows.h: the roles the accessibility service names.
+#include <oleacc.h>
 #include "tests/forms/driver.h"
 
 namespace ikt::testing {
 
 namespace {
+
+using forms::native::AccessibilityService;
+
+// Keeps what the back end tells the accessibility service, in place of the system's, whose
+// annotations cannot be read back under Wine.
+class RecordingAccessibility final : public AccessibilityService {
+public:
+    struct Facts {
+        std::map<Fact, std::wstring> Texts;
+        std::map<Fact, int> Numbers;
+        std::wstring Announced;
+    };
+
+    void Tell(HWND window, Fact fact, const std::wstring& text) override {
+        if (text.empty()) {
+            told_[window].Texts.erase(fact);
+        } else {
+            told_[window].Texts[fact] = text;
+        }
+    }
+    void Tell(HWND window, Fact fact, int value) override { told_[window].Numbers[fact] = value; }
+    void Forget(HWND window) override { told_.erase(window); }
+    void Announce(HWND window, const std::wstring& text) override {
+        told_[window].Announced = text;
+    }
+
+    Facts Of(HWND window) const {
+        auto found = told_.find(window);
+        return found != told_.end() ? found->second : Facts{};
+    }
+
+private:
+    std::map<HWND, Facts> told_;
+};
+
+std::string RoleName(int role) {
+    switch (role) {
+        case ROLE_SYSTEM_CLIENT:
+            return "window";
+        case ROLE_SYSTEM_DIALOG:
+            return "dialog";
+        case ROLE_SYSTEM_TEXT:
+            return "text";
+        case ROLE_SYSTEM_STATICTEXT:
+            return "label";
+        case ROLE_SYSTEM_PUSHBUTTON:
+            return "push button";
+        case ROLE_SYSTEM_CHECKBUTTON:
+            return "check box";
+        case ROLE_SYSTEM_RADIOBUTTON:
+            return "radio button";
+        case ROLE_SYSTEM_GROUPING:
+            return "grouping";
+        default:
+            return "role " + std::to_string(role);
+    }
+}
+
+std::string Text(const RecordingAccessibility::Facts& facts, AccessibilityService::Fact fact) {
+    auto found = facts.Texts.find(fact);
+    return found != facts.Texts.end() ? forms::ToUtf8(found->second) : std::string();
+}
+
+int Number(const RecordingAccessibility::Facts& facts, AccessibilityService::Fact fact) {
+    auto found = facts.Numbers.find(fact);
+    return found != facts.Numbers.end() ? found->second : 0;
+}
 
 class Win32Driver;
 Win32Driver* current = nullptr;
@@ -22,6 +94,9 @@ class Win32Driver final : public Driver {
 public:
     Win32Driver() {
         current = this;
+        auto recording = std::make_unique<RecordingAccessibility>();
+        accessibility_ = recording.get();
+        forms::Application->Native().UseAccessibility(std::move(recording));
         hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, &Win32Driver::Watch, nullptr,
                                   GetCurrentThreadId());
     }
@@ -105,6 +180,35 @@ public:
         return GetWindow(forms::Win32Window(&form), GW_OWNER) == expected;
     }
 
+    // What the system would say: what the back end told it, else what it derives from the
+    // window (its text, a button's check).
+    Accessible Told(forms::TControl& control) override {
+        using Fact = AccessibilityService::Fact;
+        HWND window = forms::Win32Window(&control);
+        const RecordingAccessibility::Facts facts = accessibility_->Of(window);
+        Accessible told{RoleName(Number(facts, Fact::Role)), Text(facts, Fact::Name),
+                        Text(facts, Fact::Description)};
+        if (told.Name.empty()) {
+            wchar_t text[512] = {};
+            GetWindowTextW(window, text, 512);
+            told.Name = forms::ToUtf8(text);
+        }
+        told.Checked = told.Role.ends_with("box") || told.Role == "radio button"
+                           ? SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED
+                           : false;
+        told.Position = Number(facts, Fact::PositionInSet);
+        told.GroupSize = Number(facts, Fact::SizeOfSet);
+        const RecordingAccessibility::Facts parent = accessibility_->Of(GetParent(window));
+        if (told.Role == "radio button" && Number(parent, Fact::Role) == ROLE_SYSTEM_GROUPING) {
+            told.Group = Text(parent, Fact::Name);
+        }
+        return told;
+    }
+
+    std::string LastAnnouncement(forms::TForm& form) override {
+        return forms::ToUtf8(accessibility_->Of(forms::Win32Window(&form)).Announced);
+    }
+
     const std::vector<ErrorBox>& ErrorBoxes() override {
         forms::Application->ProcessMessages();
         return boxes_;
@@ -151,6 +255,7 @@ private:
 
     HHOOK hook_ = nullptr;
     std::vector<ErrorBox> boxes_;
+    RecordingAccessibility* accessibility_ = nullptr;
 };
 
 }  // namespace
