@@ -29,7 +29,7 @@ struct Accessible {
     std::string Description{};
     bool Checked = false;
     std::string Group{};  // the name of the group a radio button is in
-    int Position = 0;   // its place there, from 1; 0 outside a group
+    int Position = 0;     // its place there, from 1; 0 outside a group
     int GroupSize = 0;
     bool operator==(const Accessible&) const = default;
 };
