@@ -3,7 +3,14 @@ find_program(IKT_WINEBOOT wineboot)
 find_program(IKT_WINESERVER wineserver)
 if(NOT IKT_WINEBOOT OR NOT IKT_WINESERVER OR NOT DEFINED IKT_WINEPREFIX)
   message(FATAL_ERROR "The tests run under Wine: install Debian's wine and wine64 packages and "
-                      "configure with cmake/mingw-w64-x86_64.cmake as the toolchain file")
+                      "configure with a toolchain file cmake/mingw-w64-*.cmake")
+endif()
+# A 32-bit prefix needs Wine's 32-bit loader, which Debian's wine32 (of the i386 architecture)
+# brings; without it every test would fail alike.
+find_program(IKT_WINE32_LOADER wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(IKT_WINEARCH STREQUAL "win32" AND NOT IKT_WINE32_LOADER)
+  message(FATAL_ERROR "The 32-bit build's tests run under Wine's 32-bit side: install Debian's "
+                      "wine32:i386 (scripts/test does, after dpkg --add-architecture i386)")
 endif()
 
 # The prefix is made fresh by the build: ctest asks each test program for its cases before any
