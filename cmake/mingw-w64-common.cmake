@@ -24,4 +24,12 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(IKT_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(IKT_WINE_ENVIRONMENT WINEPREFIX=${IKT_WINEPREFIX} WINEARCH=${IKT_WINEARCH} WINEDEBUG=-all
                          WINEDLLOVERRIDES=mscoree,mshtml=)
-set(CMAKE_CROSSCOMPILING_EMULATOR env ${IKT_WINE_ENVIRONMENT} wine)
+# Each program runs on the loader of its own bits. Debian's `wine` takes the 32-bit loader whenever
+# wine32 is installed, and that starts a 64-bit program as a second process, which outlives the
+# first.
+if(IKT_WINEARCH STREQUAL "win64")
+  set(IKT_WINE_LOADER /usr/lib/wine/wine64)
+else()
+  set(IKT_WINE_LOADER /usr/lib/wine/wine)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${IKT_WINE_ENVIRONMENT} ${IKT_WINE_LOADER})
