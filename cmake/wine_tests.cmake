@@ -3,8 +3,20 @@ find_program(IKT_WINEBOOT wineboot)
 find_program(IKT_WINESERVER wineserver)
 if(NOT IKT_WINEBOOT OR NOT IKT_WINESERVER OR NOT DEFINED IKT_WINEPREFIX)
   message(FATAL_ERROR "The tests run under Wine: install Debian's wine and wine64 packages and "
-                      "configure with cmake/mingw-w64-x86_64.cmake as the toolchain file")
+                      "configure with a toolchain file cmake/mingw-w64-*.cmake")
 endif()
+# The loader of the build's bits (see the toolchain file); the 32-bit one is Debian's wine32, of
+# the i386 architecture. Without it every test would fail alike.
+if(NOT EXISTS ${IKT_WINE_LOADER})
+  message(FATAL_ERROR "The tests run on Wine's loader ${IKT_WINE_LOADER}: install Debian's "
+                      "wine64, and for the 32-bit build wine32:i386 (scripts/test does both)")
+endif()
+# The tests that start a program as `wine PROGRAM` find that loader first on their PATH, as a
+# script that runs it under its own name: the loader takes the name it is started by for its bits.
+set(IKT_WINE_PATH ${CMAKE_BINARY_DIR}/wine-loader)
+file(WRITE ${IKT_WINE_PATH}/wine "#!/bin/sh\nexec ${IKT_WINE_LOADER} \"$@\"\n")
+file(CHMOD ${IKT_WINE_PATH}/wine PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The prefix is made fresh by the build: ctest asks each test program for its cases before any
 # test could set it up, and a prefix made on first use would be made by several programs at once.

@@ -40,6 +40,16 @@ IKT_CHECK_PACKAGES=(clang valgrind)
 IKT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine
                       nsis unzip)
 
+# The 32-bit Windows build beside it: the i686 cross compiler and its binutils, and Wine's 32-bit
+# side, which is a package of the i386 architecture (see ikt_require_i386).
+IKT_WINDOWS_X86_PACKAGES=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
+IKT_WINDOWS_X86_I386_PACKAGES=(wine32)
+
+# ikt_as_root COMMAND...: runs it as root, through sudo when not root already.
+ikt_as_root() {
+    if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
+}
+
 # ikt_require PACKAGE...: installs those of the packages that are missing, and says which.
 ikt_require() {
     local missing=() pkg
@@ -50,9 +60,19 @@ ikt_require() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing from Debian: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    ikt_as_root apt-get update -qq
+    ikt_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# ikt_require_i386 PACKAGE...: as ikt_require, for packages of the i386 architecture. dpkg is told
+# of that architecture first, once; ikt_require then reads the package lists anew before it
+# installs, so that apt knows the i386 packages.
+ikt_require_i386() {
+    if [ "$(dpkg --print-architecture)" != i386 ] &&
+        ! dpkg --print-foreign-architectures | grep -qx i386; then
+        echo "Adding the i386 architecture to dpkg (dpkg --add-architecture i386)"
+        ikt_as_root dpkg --add-architecture i386
+    fi
+    ikt_require "${@/%/:i386}"
 }

@@ -69,7 +69,7 @@ OtherWindowsDisabled::OtherWindowsDisabled(HWND except) {
     } search{except, {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
+        [](HWND window, LPARAM data) CALLBACK -> BOOL {
             auto& found = *reinterpret_cast<Search*>(data);
             if (window != found.Except && IsWindowVisible(window) && IsWindowEnabled(window)) {
                 try {

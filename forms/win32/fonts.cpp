@@ -18,7 +18,7 @@ bool HasFamily(const wchar_t* family) {
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(
         screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) CALLBACK -> int {
             *reinterpret_cast<bool*>(data) = true;
             return 0;
         },
