@@ -1,5 +1,10 @@
+#include <fontconfig/fontconfig.h>
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <cstring>
 
 #include "forms/qt/native.h"
 
@@ -17,15 +22,55 @@ constexpr const char* FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sa
 
 bool tahomaRegistered = false;
 
+// The folder of the program's own faces: share/<program>/fonts beside the folder that holds the
+// program, the same in the build tree as where it is installed.
+QByteArray ProgramFontFolder() {
+    QFileInfo program(QCoreApplication::applicationFilePath());
+    return QFile::encodeName(program.absolutePath() + QStringLiteral("/../share/") +
+                             program.fileName() + QStringLiteral("/fonts"));
+}
+
+// Whether the faces added for this process hold Tahoma both regular and bold.
+bool ProcessFacesHoldTahoma() {
+    const FcFontSet* faces = FcConfigGetFonts(nullptr, FcSetApplication);
+    bool regular = false;
+    bool bold = false;
+    for (int i = 0; faces != nullptr && i < faces->nfont; ++i) {
+        FcChar8* family = nullptr;
+        int weight = 0;
+        if (FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+            std::strcmp(reinterpret_cast<const char*>(family), "Tahoma") == 0 &&
+            FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &weight) == FcResultMatch) {
+            (weight >= FC_WEIGHT_BOLD ? bold : regular) = true;
+        }
+    }
+    return regular && bold;
+}
+
+// Adds the program's font folder through fontconfig, which keeps what it read of a folder in its
+// cache: a start then reads two cached records instead of parsing both files.
+bool AddProgramFontFolder() {
+    const QByteArray folder = ProgramFontFolder();
+    return QFileInfo(QFile::decodeName(folder)).isDir() &&
+           FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.constData())) &&
+           ProcessFacesHoldTahoma();
+}
+
 }  // namespace
 
-// Adds the files directly: asking the font database what it holds first would make it list
-// every face of the system, which costs more than the rest of building both windows.
+// Asking the font database what it holds first would make it list every face of the system,
+// which costs more than the rest of building both windows; so the faces are added without asking.
+// Where the program's folder is missing (a test program) or does not give both faces, the files
+// are added directly. That goes through the toolkit, which then drops fontconfig's faces of the
+// process and adds its own again: the folder's partial faces go, the files' stay.
 bool RegisterTahoma() {
-    for (const char* file : TahomaFiles) {
-        QString path = QString::fromLatin1(file);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
-            tahomaRegistered = true;
+    tahomaRegistered = AddProgramFontFolder();
+    if (!tahomaRegistered) {
+        for (const char* file : TahomaFiles) {
+            QString path = QString::fromLatin1(file);
+            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
+                tahomaRegistered = true;
+            }
         }
     }
     return tahomaRegistered || QFontDatabase::hasFamily(QStringLiteral("Tahoma"));

@@ -61,8 +61,11 @@ class Memo final : public QPlainTextEdit, public Control, public Deferred {
 public:
     Memo(TMemo& owner, QWidget* parent);
     QWidget& Widget() override { return *this; }
-    // Shows the owner's lines.
+    // Shows the owner's lines in the memo's font.
     void Apply() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 class Label final : public QLabel, public Control, public Deferred {
