@@ -1,6 +1,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -26,8 +27,8 @@ bool tahomaRegistered = false;
 // program, the same in the build tree as where it is installed.
 QByteArray ProgramFontFolder() {
     QFileInfo program(QCoreApplication::applicationFilePath());
-    return QFile::encodeName(program.absolutePath() + QStringLiteral("/../share/") +
-                             program.fileName() + QStringLiteral("/fonts"));
+    return QFile::encodeName(QDir::cleanPath(program.absolutePath() + QStringLiteral("/../share/") +
+                                             program.fileName() + QStringLiteral("/fonts")));
 }
 
 // Whether the faces added for this process hold Tahoma both regular and bold.
@@ -48,21 +49,27 @@ bool ProcessFacesHoldTahoma() {
 }
 
 // Adds the program's font folder through fontconfig, which keeps what it read of a folder in its
-// cache: a start then reads two cached records instead of parsing both files.
+// cache: a start then reads two cached records instead of parsing both files. A folder that does
+// not give both faces is taken back, so that only the files added instead give Tahoma.
 bool AddProgramFontFolder() {
     const QByteArray folder = ProgramFontFolder();
-    return QFileInfo(QFile::decodeName(folder)).isDir() &&
-           FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.constData())) &&
-           ProcessFacesHoldTahoma();
+    if (!QFileInfo(QFile::decodeName(folder)).isDir() ||
+        !FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.constData()))) {
+        return false;
+    }
+    if (!ProcessFacesHoldTahoma()) {
+        FcConfigAppFontClear(nullptr);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 // Asking the font database what it holds first would make it list every face of the system,
-// which costs more than the rest of building both windows; so the faces are added without asking.
-// Where the program's folder is missing (a test program) or does not give both faces, the files
-// are added directly. That goes through the toolkit, which then drops fontconfig's faces of the
-// process and adds its own again: the folder's partial faces go, the files' stay.
+// which costs more than the rest of building both windows; so the faces are added without asking:
+// the program's font folder where it gives both, else the files themselves (a test program has
+// no such folder).
 bool RegisterTahoma() {
     tahomaRegistered = AddProgramFontFolder();
     if (!tahomaRegistered) {
