@@ -142,6 +142,7 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 }
 
 int& ToolkitArgc(const char* programName) {
+    StartFontconfig();
     toolkitProgramName = programName != nullptr ? programName : "";
     toolkitArgv[0] = toolkitProgramName.data();
     heldMessages.clear();

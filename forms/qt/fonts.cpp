@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "forms/qt/native.h"
 
@@ -22,6 +24,9 @@ constexpr const char* TahomaFiles[] = {
 constexpr const char* FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sans Condensed"};
 
 bool tahomaRegistered = false;
+
+// fontconfig's start, while the toolkit starts.
+std::jthread fontconfigStart;
 
 // The folder of the program's own faces: share/<program>/fonts beside the folder that holds the
 // program, the same in the build tree as where it is installed.
@@ -66,11 +71,22 @@ bool AddProgramFontFolder() {
 
 }  // namespace
 
+void StartFontconfig() {
+    try {
+        fontconfigStart = std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // Without a thread of its own, fontconfig starts when the faces are first needed.
+    }
+}
+
 // Asking the font database what it holds first would make it list every face of the system,
 // which costs more than the rest of building both windows; so the faces are added without asking:
 // the program's font folder where it gives both, else the files themselves (a test program has
 // no such folder).
 bool RegisterTahoma() {
+    if (fontconfigStart.joinable()) {
+        fontconfigStart.join();
+    }
     tahomaRegistered = AddProgramFontFolder();
     if (!tahomaRegistered) {
         for (const char* file : TahomaFiles) {
