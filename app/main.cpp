@@ -7,7 +7,9 @@
 #include "ui/reklam.h"
 
 int main(int argc, char** argv) {
-    ikt::forms::TApplication application(argc > 0 ? argv[0] : nullptr);
+    // The name the program's own lines on standard error start with, where none is given.
+    ikt::forms::TApplication application(
+        argc > 0 && argv[0] != nullptr && *argv[0] != '\0' ? argv[0] : "ikt-kviz");
     // The window icon in the sizes window managers draw, from compiled-in pixels, so that no
     // image file is decoded before the first window; the larger sizes stay in the icon theme.
     for (const ikt::WindowIconPicture& picture : ikt::WindowIconPictures) {

@@ -21,8 +21,10 @@ constexpr TFont UiFont(int pixelHeight, bool bold = false) {
 }
 
 // Makes the Tahoma face usable where the system keeps it outside the font folders it scans
-// (on Debian, fonts-wine installs it under /usr/share/wine/fonts). Call once, after the
-// application object exists. Returns whether Tahoma is now available.
+// (on Debian, fonts-wine installs it under /usr/share/wine/fonts). With Qt, from the program's
+// own font folder where it has one (share/<program>/fonts beside the program's folder, links to
+// those files), which fontconfig keeps in its cache; else from the files themselves. Call once,
+// after the application object exists. Returns whether Tahoma is now available.
 bool RegisterTahoma();
 
 // The face every control uses: Tahoma, or where it is missing a face narrow enough that each

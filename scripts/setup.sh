@@ -4,13 +4,15 @@
 ikt_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Packages every build needs: compiler, build tools, GoogleTest, clang-format for the style
-# check, Qt 6 Widgets (with Qt Test and the offscreen platform the widget tests run on), and
-# Google Benchmark and Xlib for the benchmarks, which build with the project.
-IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev libbenchmark-dev
-                    libx11-dev)
+# check, Qt 6 Widgets (with Qt Test and the offscreen platform the widget tests run on),
+# fontconfig for the form layer's faces, and Google Benchmark and Xlib for the benchmarks, which
+# build with the project (Xlib's headers bring xcb's, which the form layer uses too).
+IKT_BUILD_PACKAGES=(g++ cmake make libgtest-dev clang-format qt6-base-dev libfontconfig-dev
+                    libbenchmark-dev libx11-dev)
 
-# Faces the window is drawn with: Tahoma (installed outside fontconfig's folders; the program
-# registers it itself) and the narrow face it falls back to where Tahoma is missing.
+# Faces the window is drawn with: Tahoma (installed outside fontconfig's folders; the build tree
+# and the package link it into a font folder of the program's own, which the program adds
+# through fontconfig) and the narrow face it falls back to where Tahoma is missing.
 IKT_FONT_PACKAGES=(fonts-wine fonts-liberation)
 
 # The toolkit's own texts (a memo's context menu, standard buttons) in Hungarian.

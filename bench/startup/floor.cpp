@@ -3,10 +3,12 @@
 // window and does nothing else. Measured beside ikt-kviz, it leaves only the quiz's own cost.
 // FLOOR_NO_FONTS=1 leaves the font set-up out, to measure that on its own.
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFontDatabase>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,8 +98,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     withFonts = !qEnvironmentVariableIsSet("FLOOR_NO_FONTS");
     if (withFonts) {
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+        // As the program adds Tahoma: the build tree's font folder through fontconfig's cache.
+        const QByteArray folder =
+            QFile::encodeName(application.applicationDirPath() + "/../share/ikt-kviz/fonts");
+        FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.constData()));
     }
     Main window;
     window.show();

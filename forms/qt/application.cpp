@@ -1,4 +1,6 @@
+#include <QtGui/qguiapplication_platform.h>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
@@ -7,10 +9,13 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "forms/application.h"
 #include "forms/qt/native.h"
+
+#include <xcb/xcb.h>
 
 namespace ikt::forms {
 
@@ -85,6 +90,20 @@ int toolkitArgc = 1;
 std::string toolkitProgramName;
 char* toolkitArgv[] = {nullptr, nullptr};
 
+// The program's own lines on standard error: one line each, after the file name it was started
+// by, as the application object is given it.
+void Say(const std::string& text) {
+    const std::string name =
+        QFileInfo(QString::fromLocal8Bit(toolkitProgramName)).fileName().toStdString();
+    const std::string line = (name.empty() ? "" : name + ": ") + text + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 // While the toolkit starts, its messages are held back. Where it finds no display it ends the
 // process from inside, with a fatal message and an abort (a crash, and advice that does not
 // apply); the user gets one plain line and status 1 instead. Once it has started, the messages
@@ -101,24 +120,15 @@ std::vector<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
 void ReportNoDisplay() {
-    auto setting = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr ? value : "";
-    };
-    if (*setting("DISPLAY") == '\0' && *setting("WAYLAND_DISPLAY") == '\0') {
-        std::fputs(
-            "ikt-kviz: no display to show the quiz on: neither DISPLAY nor WAYLAND_DISPLAY "
-            "is set\n",
-            stderr);
-    } else if (*setting("QT_QPA_PLATFORM") != '\0') {
-        std::fprintf(stderr,
-                     "ikt-kviz: the display could not be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s, "
-                     "QT_QPA_PLATFORM=%s)\n",
-                     setting("DISPLAY"), setting("WAYLAND_DISPLAY"), setting("QT_QPA_PLATFORM"));
+    if (Setting("DISPLAY").empty() && Setting("WAYLAND_DISPLAY").empty()) {
+        Say("no display to show the windows on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    } else if (!Setting("QT_QPA_PLATFORM").empty()) {
+        Say("the display could not be opened (DISPLAY=" + Setting("DISPLAY") +
+            ", WAYLAND_DISPLAY=" + Setting("WAYLAND_DISPLAY") +
+            ", QT_QPA_PLATFORM=" + Setting("QT_QPA_PLATFORM") + ")");
     } else {
-        std::fprintf(stderr,
-                     "ikt-kviz: the display could not be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s)\n",
-                     setting("DISPLAY"), setting("WAYLAND_DISPLAY"));
+        Say("the display could not be opened (DISPLAY=" + Setting("DISPLAY") +
+            ", WAYLAND_DISPLAY=" + Setting("WAYLAND_DISPLAY") + ")");
     }
 }
 
@@ -132,15 +142,35 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 }
 
 int& ToolkitArgc(const char* programName) {
-    toolkitProgramName = programName != nullptr && *programName != '\0' ? programName : "ikt-kviz";
+    StartFontconfig();
+    toolkitProgramName = programName != nullptr ? programName : "";
     toolkitArgv[0] = toolkitProgramName.data();
     heldMessages.clear();
     previousHandler = qInstallMessageHandler(HoldStartupMessage);
     return toolkitArgc;
 }
 
+// On an X server, losing the connection ends the process from inside the toolkit (and, where
+// Xlib notices it first, from inside Xlib through the toolkit's handler), each with lines of
+// its own. Both say so through the toolkit's messages first: the user gets one line naming
+// the display and status 1 instead.
+xcb_connection_t* xConnection = nullptr;
+std::string xDisplayName;
+
+void PassRunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (xConnection != nullptr && xcb_connection_has_error(xConnection) != 0) {
+        Say("the connection to the display was lost (DISPLAY=" + xDisplayName + ")");
+        std::_Exit(1);
+    }
+    previousHandler(type, context, text);
+}
+
 void ReleaseStartupMessages() {
-    qInstallMessageHandler(previousHandler);
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xConnection = x11->connection();
+        xDisplayName = Setting("DISPLAY");
+    }
+    qInstallMessageHandler(PassRunningMessage);
     for (const HeldMessage& message : heldMessages) {
         QMessageLogContext context(message.File, message.Line, message.Function, message.Category);
         qt_message_output(message.Type, context, message.Text);

@@ -1,5 +1,13 @@
+#include <fontconfig/fontconfig.h>
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "forms/qt/native.h"
 
@@ -17,15 +25,75 @@ constexpr const char* FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sa
 
 bool tahomaRegistered = false;
 
+// fontconfig's start, while the toolkit starts.
+std::jthread fontconfigStart;
+
+// The folder of the program's own faces: share/<program>/fonts beside the folder that holds the
+// program, the same in the build tree as where it is installed.
+QByteArray ProgramFontFolder() {
+    QFileInfo program(QCoreApplication::applicationFilePath());
+    return QFile::encodeName(QDir::cleanPath(program.absolutePath() + QStringLiteral("/../share/") +
+                                             program.fileName() + QStringLiteral("/fonts")));
+}
+
+// Whether the faces added for this process hold Tahoma both regular and bold.
+bool ProcessFacesHoldTahoma() {
+    const FcFontSet* faces = FcConfigGetFonts(nullptr, FcSetApplication);
+    bool regular = false;
+    bool bold = false;
+    for (int i = 0; faces != nullptr && i < faces->nfont; ++i) {
+        FcChar8* family = nullptr;
+        int weight = 0;
+        if (FcPatternGetString(faces->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch &&
+            std::strcmp(reinterpret_cast<const char*>(family), "Tahoma") == 0 &&
+            FcPatternGetInteger(faces->fonts[i], FC_WEIGHT, 0, &weight) == FcResultMatch) {
+            (weight >= FC_WEIGHT_BOLD ? bold : regular) = true;
+        }
+    }
+    return regular && bold;
+}
+
+// Adds the program's font folder through fontconfig, which keeps what it read of a folder in its
+// cache: a start then reads two cached records instead of parsing both files. A folder that does
+// not give both faces is taken back, so that only the files added instead give Tahoma.
+bool AddProgramFontFolder() {
+    const QByteArray folder = ProgramFontFolder();
+    if (!QFileInfo(QFile::decodeName(folder)).isDir() ||
+        !FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.constData()))) {
+        return false;
+    }
+    if (!ProcessFacesHoldTahoma()) {
+        FcConfigAppFontClear(nullptr);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-// Adds the files directly: asking the font database what it holds first would make it list
-// every face of the system, which costs more than the rest of building both windows.
+void StartFontconfig() {
+    try {
+        fontconfigStart = std::jthread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // Without a thread of its own, fontconfig starts when the faces are first needed.
+    }
+}
+
+// Asking the font database what it holds first would make it list every face of the system,
+// which costs more than the rest of building both windows; so the faces are added without asking:
+// the program's font folder where it gives both, else the files themselves (a test program has
+// no such folder).
 bool RegisterTahoma() {
-    for (const char* file : TahomaFiles) {
-        QString path = QString::fromLatin1(file);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
-            tahomaRegistered = true;
+    if (fontconfigStart.joinable()) {
+        fontconfigStart.join();
+    }
+    tahomaRegistered = AddProgramFontFolder();
+    if (!tahomaRegistered) {
+        for (const char* file : TahomaFiles) {
+            QString path = QString::fromLatin1(file);
+            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
+                tahomaRegistered = true;
+            }
         }
     }
     return tahomaRegistered || QFontDatabase::hasFamily(QStringLiteral("Tahoma"));

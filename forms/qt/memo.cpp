@@ -4,7 +4,10 @@ namespace ikt::forms {
 
 namespace native {
 
-Memo::Memo(TMemo& owner, QWidget* parent) : QPlainTextEdit(parent), Control(owner) {
+// The toolkit lays out a memo's empty document in the font the memo has while it is built, which
+// loads that face; built without its parent, it has the default face, loaded in any case.
+Memo::Memo(TMemo& owner, QWidget* parent) : QPlainTextEdit(nullptr), Control(owner) {
+    setParent(parent);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
@@ -16,8 +19,23 @@ Memo::Memo(TMemo& owner, QWidget* parent) : QPlainTextEdit(parent), Control(owne
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 }
 
-// While its window is not on screen the memo only keeps its lines; it lays them out when shown.
-void Memo::Apply() { setPlainText(FromWindows1250(static_cast<TMemo&>(Owner()).Lines())); }
+// While its window is not on screen the memo only keeps its lines and its font; it lays them
+// out when shown.
+void Memo::Apply() {
+    document()->setDefaultFont(font());
+    setPlainText(FromWindows1250(static_cast<TMemo&>(Owner()).Lines()));
+}
+
+// A new font makes the document lay itself out again in it, which loads the face: while the
+// window is not on screen, the font waits for Apply.
+void Memo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !window()->isVisible()) {
+        QAbstractScrollArea::changeEvent(event);
+        ApplyWhenShown(*this);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
 
 }  // namespace native
 

@@ -38,6 +38,10 @@ QColor ToQColor(TColor color);
 void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
                      TColor color);
 QFont ToQFont(const TFont& font);
+// Starts fontconfig, which reads its configuration and its caches of the system's faces, on a
+// thread of its own: called before the toolkit starts, it runs while the toolkit connects to the
+// display. RegisterTahoma waits for it.
+void StartFontconfig();
 // Whether a caption in `font` is drawn a second time one pixel to the right. The Tahoma Bold
 // that Debian ships puts down no more ink than its regular face at the layout's sizes; drawn
 // twice it looks as bold as it is meant to, and keeps its own widths. The ink of the last
@@ -65,8 +69,11 @@ class Memo final : public QPlainTextEdit, public Control, public Deferred {
 public:
     Memo(TMemo& owner, QWidget* parent);
     QWidget& Widget() override { return *this; }
-    // Shows the owner's lines.
+    // Shows the owner's lines in the memo's font.
     void Apply() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 class Label final : public QLabel, public Control, public Deferred {

@@ -69,6 +69,25 @@ TEST(Label, WaitsForItsFormToBeShownBeforeMeasuringItsText) {
     EXPECT_EQ(label.Width(), Q(label)->fontMetrics().horizontalAdvance(Q(label)->text()));
 }
 
+// Laying out a memo's text loads its face: a hidden form's memo keeps its font for the show, and
+// lays out in it then, whether the font is its own or its form's; shown, it takes a font at once.
+TEST(Memo, LaysOutInItsFontOnceItsFormIsShown) {
+    TForm form;
+    form.SetFont(UiFont(11));
+    TMemo own(&form), inherited(&form);
+    own.SetFont(UiFont(21));
+    own.AppendLine("Figyelem");
+    inherited.AppendLine("Figyelem");
+    EXPECT_NE(Q(own)->document()->defaultFont().pixelSize(), 21);
+    EXPECT_NE(Q(inherited)->document()->defaultFont().pixelSize(), 11);
+    form.Show();
+    EXPECT_EQ(Q(own)->document()->defaultFont(), ToQFont(UiFont(21)));
+    EXPECT_EQ(Q(inherited)->document()->defaultFont(), ToQFont(UiFont(11)));
+    own.SetFont(UiFont(13, true));
+    EXPECT_EQ(Q(own)->document()->defaultFont(), ToQFont(UiFont(13, true)));
+    EXPECT_EQ(Q(own)->toPlainText(), QStringLiteral("Figyelem\n"));
+}
+
 // How many pixels of a control are dark: the ink of its caption and frame.
 int Ink(TControl& control) {
     QImage image = QtWidget(&control)->grab().toImage();
