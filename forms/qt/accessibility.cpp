@@ -258,8 +258,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         group != nullptr && FormOf(group->parent())) {
         return new RadioGroupAccessible(group);
     }
-    if (object != nullptr && object->objectName() == QLatin1String(Form::AnnouncerName) &&
-        FormOf(object->parent()) != nullptr) {
+    if (Form* form = object != nullptr ? FormOf(object->parent()) : nullptr;
+        form != nullptr && form->Announcer() == object) {
         return new NotificationAccessible(object);
     }
     return nullptr;

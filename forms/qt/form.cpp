@@ -15,7 +15,6 @@ namespace native {
 
 Form::Form(TForm& owner) : QWidget(nullptr), Control(owner), announcer_(new QObject(this)) {
     InstallAccessibility();
-    announcer_->setObjectName(QLatin1String(AnnouncerName));
     setAutoFillBackground(true);
 }
 

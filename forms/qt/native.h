@@ -135,10 +135,6 @@ public:
 
 class Form final : public QWidget, public Control {
 public:
-    // The object name of the form's notification object, by which assistive tools' interface
-    // for it is made.
-    static constexpr const char* AnnouncerName = "ikt_announcer";
-
     explicit Form(TForm& owner);
     ~Form() override;
     QWidget& Widget() override { return *this; }

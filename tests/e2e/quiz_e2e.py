@@ -360,7 +360,8 @@ def test_notice_cycle(session):
 
 def accessible_nodes(session):
     """Every node of the program's accessibility tree, as a screen reader finds it through the
-    bus: role, name, description, checked, focused, and the text of the memos."""
+    bus: role, name, description, checked, focused, modal, the text of the memos, and its
+    parent's name and role with its place among that parent's children."""
     script = r'''
 import json, pyatspi
 found = []
@@ -373,9 +374,15 @@ def walk(node, depth=0):
         text = None
         if node.name in ("Kérdés", "a) válasz", "b) válasz", "c) válasz", "d) válasz"):
             text = node.queryText().getText(0, -1)
+        parent = node.parent
         found.append({"role": role, "name": node.name, "description": node.description,
                       "checked": states.contains(pyatspi.STATE_CHECKED),
-                      "focused": states.contains(pyatspi.STATE_FOCUSED), "text": text})
+                      "focused": states.contains(pyatspi.STATE_FOCUSED),
+                      "modal": states.contains(pyatspi.STATE_MODAL), "text": text,
+                      "parent": parent.name if parent else None,
+                      "parent_role": parent.getRoleName() if parent else None,
+                      "index": node.getIndexInParent(),
+                      "siblings": parent.childCount if parent else 0})
     except Exception:
         pass
     for i in range(node.childCount):
@@ -424,59 +431,23 @@ def test_screen_reader(session):
     check(texts["a) válasz"][1] == expected, "answer a) is described %r" % texts["a) válasz"][1])
 
 
-ROLES_SCRIPT = r'''
-import json, pyatspi
-found = []
-def walk(node, depth=0):
-    if node is None or depth > 12:
-        return
-    try:
-        states = node.getState()
-        parent = node.parent
-        found.append({"role": node.getRoleName(), "name": node.name,
-                      "checked": states.contains(pyatspi.STATE_CHECKED),
-                      "modal": states.contains(pyatspi.STATE_MODAL),
-                      "parent": parent.name if parent else None,
-                      "parent_role": parent.getRoleName() if parent else None,
-                      "index": node.getIndexInParent(),
-                      "siblings": parent.childCount if parent else 0})
-    except Exception:
-        pass
-    for i in range(node.childCount):
-        walk(node.getChildAtIndex(i), depth + 1)
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "ikt-kviz":
-        walk(app)
-print(json.dumps(found))
-'''
-
-# Prints what assistive tools are told without a focus change: notifications coming up and the
-# names of objects changing, one JSON line each, for as many seconds as the argument says.
+# Prints each notification that comes up, one JSON line each, for as many seconds as the
+# argument says: what assistive tools are told without a focus change. It follows name changes
+# as a screen reader does, which keeps the names its client library holds up to date.
 LISTEN_SCRIPT = r'''
 import json, sys, threading, pyatspi
 def heard(event):
     try:
-        role = event.source.getRoleName()
-        if event.type.startswith("object:state-changed:showing") and role != "notification":
-            return
-        if event.type.startswith("object:state-changed:showing") and not event.detail1:
-            return
-        print(json.dumps({"type": event.type.split(":")[1], "role": role,
-                          "name": event.source.name}), flush=True)
+        if event.detail1 and event.source.getRoleName() == "notification":
+            print(json.dumps({"name": event.source.name}), flush=True)
     except Exception:
         pass
-for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
-    pyatspi.Registry.registerEventListener(heard, kind)
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+pyatspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
 print("listening", flush=True)
 threading.Timer(float(sys.argv[1]), pyatspi.Registry.stop).start()
 pyatspi.Registry.start()
 '''
-
-
-def accessible_roles(session):
-    out = subprocess.run(["/usr/bin/python3", "-c", ROLES_SCRIPT], env=session.env,
-                         capture_output=True, text=True, timeout=30).stdout
-    return json.loads(out or "[]")
 
 
 def test_accessible_roles(session):
@@ -484,7 +455,7 @@ def test_accessible_roles(session):
     dialog; the nine selectors are radio buttons with their state, each the child of a named
     group of its own (Témakör, Sorrend), at its place in that group."""
     nodes = session.wait_for(lambda: (lambda n: n if any(x["name"] == "mind" for x in n)
-                                      else None)(accessible_roles(session)), 20, "the tree")
+                                      else None)(accessible_nodes(session)), 20, "the tree")
     dialogs = [n for n in nodes if n["role"] == "dialog"]
     check(len(dialogs) == 1 and dialogs[0]["modal"], "the notice is told as %r" %
           [(n["role"], n["name"], n["modal"]) for n in nodes if n["parent_role"] == "application"])
@@ -520,7 +491,7 @@ def test_spoken_results(session):
     time.sleep(0.5)
     session.keys("Tab", "space")  # Vissza, past the Értékel that came back over Következő
     heard = [json.loads(line) for line in listener.communicate(timeout=20)[0].splitlines()]
-    told = [h["name"] for h in heard if h["role"] == "notification" and h["type"] == "state-changed"]
+    told = [h["name"] for h in heard]
     right = sum(not f for f in flags)
     want = ["Nulláz. 1. kérdés: " + questions[0],
             "%d jelölés helyes, %d hibás." % (right, 4 - right),
