@@ -181,9 +181,9 @@ TEST_F(Selectors, TickBoxesAndRadioButtonsTakeClicksAnywhereInTheirRectangle) {
             } else {
                 forms::TRadioButton* button = Form1->**radio;
                 // Another button of its group first, so that the click has a change to make.
-                for (QAbstractButton* other : QtWidget(button)->Group()) {
-                    if (other != QtWidget(button)) {
-                        other->click();
+                for (forms::TRadioButton* other : button->Group()) {
+                    if (other != button) {
+                        QtWidget(other)->click();
                         break;
                     }
                 }
