@@ -83,7 +83,7 @@ TApplication::TApplication(const char* programName)
 
 TApplication::~TApplication() {
     // The form created last goes first.
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+    for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
         delete *it;
     }
     native_.reset();
@@ -91,7 +91,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::AddForm(TForm* form) {
-    forms_.push_back(form);
+    created_.push_back(form);
     RunEventHandler(form->OnCreate);
     if (mainForm_ == nullptr) {
         mainForm_ = form;

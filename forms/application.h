@@ -96,7 +96,8 @@ private:
     std::unique_ptr<native::Application> native_;
     TForm* mainForm_ = nullptr;
     TForm* modalForm_ = nullptr;
-    std::vector<TForm*> forms_;  // in creation order; destroyed in reverse
+    std::vector<TForm*> created_;  // by CreateForm, in creation order; destroyed in reverse
+    std::vector<TForm*> forms_;    // every form that exists, in creation order
     std::string title_;
     bool terminated_ = false;
 };

@@ -35,10 +35,10 @@ public:
     const std::string& Name() const { return state_.Name; }
 
     void SetBounds(int left, int top, int width, int height);
-    int Left() const { return Bounds().Left; }
-    int Top() const { return Bounds().Top; }
-    int Width() const { return Bounds().Width; }
-    int Height() const { return Bounds().Height; }
+    int Left() const { return state_.Bounds.Left; }
+    int Top() const { return state_.Bounds.Top; }
+    int Width() const { return state_.Bounds.Width; }
+    int Height() const { return state_.Bounds.Height; }
 
     void SetFont(const TFont& font);
     const TFont& Font() const { return state_.Font; }
@@ -79,7 +79,6 @@ protected:
     virtual void ApplyHeldBack();
     // The text shown, from Windows-1250.
     void SetText(std::string_view text);
-    virtual const native::Rect& Bounds() const { return state_.Bounds; }
     // Whether Tab stops here when the control is in the tab order, shown and enabled.
     virtual bool CanTakeTabStop() const { return false; }
     void UpdateTabStop();

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -9,10 +10,20 @@
 
 namespace ikt::forms {
 
-TForm::TForm() : TWinControl(nullptr, native::ControlKind::Form) {}
+// Until its layout places it, a form stands in the screen's corner at a size that shows it.
+TForm::TForm() : TWinControl(nullptr, native::ControlKind::Form) {
+    Change().Bounds = {0, 0, 320, 240};
+    Application->forms_.push_back(this);
+}
 
 // The controls go while the form is still whole, so that each can take itself off its focus.
-TForm::~TForm() { DestroyContents(); }
+TForm::~TForm() {
+    DestroyContents();
+    std::erase(Application->forms_, this);
+    if (Application->mainForm_ == this) {
+        Application->mainForm_ = nullptr;
+    }
+}
 
 void TForm::SetCaption(std::string_view text) {
     caption_ = text;

@@ -32,27 +32,21 @@ void TLabel::SetColor(TColor color) {
 
 TColor TLabel::Color() const { return State().OwnColor ? State().Color : Parent()->Color(); }
 
-const native::Rect& TLabel::Bounds() const {
-    Measure();
-    return State().Bounds;
-}
-
 void TLabel::ApplyHeldBack() {
     Measure();
     TControl::ApplyHeldBack();
 }
 
 // Its width follows its text in its font; its left edge and height stay.
-void TLabel::Measure() const {
+void TLabel::Measure() {
     if (measured_) {
         return;
     }
     measured_ = true;
     width_ = Application->Native().TextWidth(Font(), State().Text);
     if (State().Bounds.Width != width_) {
-        auto& self = const_cast<TLabel&>(*this);
-        self.Change().Bounds.Width = width_;
-        self.Apply(native::Property::Bounds);
+        Change().Bounds.Width = width_;
+        Apply(native::Property::Bounds);
     }
 }
 

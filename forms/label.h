@@ -19,18 +19,17 @@ public:
     TColor Color() const;
 
 protected:
-    // Measured when asked for, or as the form is shown: measuring loads the font, which costs
-    // more than anything else in building a window.
-    const native::Rect& Bounds() const override;
+    // Measured while its form is shown, or as it is shown: measuring loads the font, which
+    // costs more than anything else in building a window.
     void Changed(native::Property property) override;
     void ApplyHeldBack() override;
 
 private:
-    void Measure() const;
+    void Measure();
 
     std::string caption_;
-    mutable bool measured_ = false;
-    mutable int width_ = -1;  // of the text in the font, once measured
+    bool measured_ = false;
+    int width_ = -1;  // of the text in the font, once measured
 };
 
 }  // namespace ikt::forms

@@ -213,29 +213,27 @@ public:
         return std::make_unique<PreciseTimer>(events);
     }
 
-    // The outermost loop is the application's own, which starts afresh after an earlier end.
+    // Once the program is told to end, no loop runs again.
     void RunLoop() override {
-        if (loops_.empty()) {
-            loops_.push_back(nullptr);
-            QApplication::exec();
-        } else {
-            QEventLoop loop;
-            loops_.push_back(&loop);
-            loop.exec();
+        if (quitting_) {
+            return;
         }
+        QEventLoop loop;
+        loops_.push_back(&loop);
+        loop.exec();
         loops_.pop_back();
     }
     void ExitLoop() override {
-        if (loops_.empty()) {
-            return;
-        }
-        if (loops_.back() == nullptr) {
-            QApplication::exit(0);
-        } else {
+        if (!loops_.empty()) {
             loops_.back()->exit();
         }
     }
-    void Quit() override { QApplication::quit(); }
+    void Quit() override {
+        quitting_ = true;
+        for (QEventLoop* loop : loops_) {
+            loop->exit();
+        }
+    }
     void ProcessEvents() override { QApplication::processEvents(); }
 
     void ShowErrorBox(const std::string& title, const std::string& text) override {
@@ -258,7 +256,8 @@ public:
 private:
     Toolkit toolkit_;
     QIcon icon_;
-    std::vector<QEventLoop*> loops_;  // null: the application's own
+    std::vector<QEventLoop*> loops_;
+    bool quitting_ = false;
 };
 
 // A control's widget goes into its parent's.

@@ -47,13 +47,18 @@ void ApplyColor(QWidget& widget, const State& state) {
                     state.Color);
 }
 
-// Only what a control lets Tab stop at comes to it by Tab; the rest still takes the focus on a
-// click, except what never takes it.
+// A radio button that Tab does not stop at still takes the focus on a click; labels and panels
+// never take it.
 Qt::FocusPolicy FocusPolicyOf(const State& state) {
-    if (state.Kind == ControlKind::Label || state.Kind == ControlKind::Panel) {
-        return Qt::NoFocus;
+    switch (state.Kind) {
+        case ControlKind::Label:
+        case ControlKind::Panel:
+            return Qt::NoFocus;
+        case ControlKind::RadioButton:
+            return state.TabStop ? Qt::StrongFocus : Qt::ClickFocus;
+        default:
+            return Qt::StrongFocus;
     }
-    return state.TabStop ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
 }  // namespace

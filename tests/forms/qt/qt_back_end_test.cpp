@@ -166,6 +166,7 @@ TEST(Form, WhileAFormIsShownModallyTheOthersTakeNoInput) {
     TForm main;
     main.SetClientSize(300, 200);
     TButton button(&main);
+    button.SetBounds(0, 0, 80, 25);
     TCheckBox tick(&main);
     tick.SetBounds(0, 40, 17, 17);
     TMemo memo(&main);
