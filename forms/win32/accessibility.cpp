@@ -206,6 +206,20 @@ std::wstring Panel::AccessibleName() const {
     return own.empty() ? FromWindows1250(static_cast<TWinControl&>(Owner()).RadioGroupName()) : own;
 }
 
+// A control that names its radio buttons' group tells that group's window too.
+void WinControl::TellAccessibility(AccessibilityService& service) {
+    Control::TellAccessibility(service);
+    if (group_ != nullptr) {
+        group_->TellAccessibility(service);
+    }
+}
+
+void RadioGroup::TellAccessibility(AccessibilityService& service) const {
+    service.Tell(window_, AccessibilityService::Fact::Role, static_cast<int>(ROLE_SYSTEM_GROUPING));
+    service.Tell(window_, AccessibilityService::Fact::Name,
+                 FromWindows1250(static_cast<TWinControl&>(holder_.Owner()).RadioGroupName()));
+}
+
 // A form shown modally is a dialog.
 DWORD Form::AccessibleRole() const {
     const bool modal = forms::Application != nullptr &&

@@ -134,14 +134,15 @@ void Control::MakeWindow() {
         return;
     }
     const Kind kind = WindowKind();
+    const WinControl::Host host = static_cast<const WinControl*>(parent_)->HostOf(*this);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.Style;
     style |= visible_ ? DWORD{WS_VISIBLE} : 0;
     style |= enabled_ ? 0 : DWORD{WS_DISABLED};
     style |= inTabOrder_ && IsTabStop() ? DWORD{WS_TABSTOP} : 0;
-    HWND window =
-        CreateWindowExW(kind.ExStyle, kind.ClassName, text_.c_str(), style, Scale(designed_.Left),
-                        Scale(designed_.Top), Scale(designed_.Width), Scale(designed_.Height),
-                        parent_->Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(
+        kind.ExStyle, kind.ClassName, text_.c_str(), style, Scale(designed_.Left) - host.Origin.x,
+        Scale(designed_.Top) - host.Origin.y, Scale(designed_.Width), Scale(designed_.Height),
+        host.Window, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr) {
         throw EOutOfResources("Error creating window");
     }
@@ -203,10 +204,19 @@ LRESULT Control::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Control::Place(const Bounds& bounds) {
     designed_ = bounds;
-    if (window_ != nullptr) {
-        SetWindowPos(window_, nullptr, Scale(bounds.Left), Scale(bounds.Top), Scale(bounds.Width),
-                     Scale(bounds.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+    Reposition();
+}
+
+// The place scaled as a whole on the parent, so that a control in its parent's radio group's
+// window stands at the same pixels as it would on the parent itself.
+void Control::Reposition() {
+    if (window_ == nullptr) {
+        return;
     }
+    const POINT origin = static_cast<const WinControl*>(parent_)->HostOf(*this).Origin;
+    SetWindowPos(window_, nullptr, Scale(designed_.Left) - origin.x,
+                 Scale(designed_.Top) - origin.y, Scale(designed_.Width), Scale(designed_.Height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::ApplyFont(const TFont& font) {
@@ -307,15 +317,39 @@ void WinControl::MakeWindow() {
     MakeChildren();
 }
 
+// The radio group's window is made first, so that its buttons' windows can go in it, and then
+// goes below the others: a control that overlaps its rectangle stays in sight.
 void WinControl::MakeChildren() {
     if (childrenMade_) {
         return;
     }
-    const std::vector<TControl*>& children = static_cast<TWinControl&>(Owner()).Controls();
+    const auto& owner = static_cast<TWinControl&>(Owner());
+    if (!IsRadioGroup() && !owner.RadioGroupName().empty()) {
+        group_ = std::make_unique<RadioGroup>(*this);
+    }
+    const std::vector<TControl*>& children = owner.Controls();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         (*child)->Native().MakeWindow();
     }
     childrenMade_ = true;
+    if (group_ != nullptr) {
+        SetWindowPos(group_->Window(), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ApplyAnnotations();
+    }
+}
+
+WinControl::Host WinControl::HostOf(const Control& child) const {
+    if (group_ != nullptr && dynamic_cast<const RadioButton*>(&child) != nullptr) {
+        return {group_->Window(), group_->Origin()};
+    }
+    return {Window(), {0, 0}};
+}
+
+void WinControl::FitRadioGroup() {
+    if (group_ != nullptr) {
+        group_->Fit();
+    }
 }
 
 void WinControl::Rescale() {
@@ -325,28 +359,33 @@ void WinControl::Rescale() {
     }
 }
 
+std::optional<LRESULT> HandToChild(HWND host, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_COMMAND && message != WM_CTLCOLORSTATIC && message != WM_CTLCOLOREDIT &&
+        message != WM_CTLCOLORBTN) {
+        return std::nullopt;
+    }
+    auto window = reinterpret_cast<HWND>(lParam);
+    Control* control =
+        window != nullptr && GetParent(window) == host ? Control::FromWindow(window) : nullptr;
+    if (control == nullptr) {
+        return std::nullopt;
+    }
+    if (message == WM_COMMAND) {
+        control->Command(HIWORD(wParam));
+        return 0;
+    }
+    if (HBRUSH brush = control->Colors(reinterpret_cast<HDC>(wParam))) {
+        return reinterpret_cast<LRESULT>(brush);
+    }
+    return std::nullopt;
+}
+
 // What the system tells this window about a child goes back to the child's own object.
 LRESULT WinControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
-    auto child = [&]() -> Control* {
-        auto window = reinterpret_cast<HWND>(lParam);
-        return window != nullptr && GetParent(window) == Window() ? FromWindow(window) : nullptr;
-    };
+    if (std::optional<LRESULT> handled = HandToChild(Window(), message, wParam, lParam)) {
+        return *handled;
+    }
     switch (message) {
-        case WM_COMMAND:
-            if (Control* control = child()) {
-                control->Command(HIWORD(wParam));
-                return 0;
-            }
-            break;
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORBTN:
-            if (Control* control = child()) {
-                if (HBRUSH brush = control->Colors(reinterpret_cast<HDC>(wParam))) {
-                    return reinterpret_cast<LRESULT>(brush);
-                }
-            }
-            break;
         case WM_ERASEBKGND: {
             RECT rect{};
             GetClientRect(Window(), &rect);

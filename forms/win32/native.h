@@ -145,6 +145,8 @@ public:
     int Unscale(int pixels) const { return MulDiv(pixels, 96, Dpi()); }
 
     virtual void Place(const Bounds& bounds);
+    // Moves the window to where the control stands, in the window that holds it.
+    void Reposition();
     // Where the control stands, in the layout's pixels.
     virtual Bounds Current() const { return designed_; }
     virtual void ApplyFont(const TFont& font);
@@ -227,6 +229,41 @@ private:
     bool inTabOrder_ = false;
 };
 
+// What the system tells `host` of one of its child windows, handed back to the child's own
+// object: its commands and the request for the colours to paint it in. Nothing when the message
+// is not one of those or the child is not one of the program's.
+std::optional<LRESULT> HandToChild(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window that holds a form's radio buttons where the form names their group. Screen readers
+// learn a radio button's group from the window that holds it, and a form's buttons have none but
+// the form; this one is told as the group, by the form's name for it. Nothing of it shows: it has
+// no border, paints the form's background and covers just the buttons shown, each of which
+// stays at its place on the form.
+class RadioGroup {
+public:
+    explicit RadioGroup(WinControl& holder);
+    RadioGroup(const RadioGroup&) = delete;
+    RadioGroup& operator=(const RadioGroup&) = delete;
+    ~RadioGroup();
+
+    HWND Window() const { return window_; }
+    // Where its client area lies in the holder's, in pixels at the holder's density.
+    POINT Origin() const { return {placed_.left, placed_.top}; }
+    // Covers the buttons shown again, after one moved, showed or hid.
+    void Fit();
+    void TellAccessibility(AccessibilityService& service) const;
+
+private:
+    std::vector<Control*> Buttons() const;
+    RECT Wanted() const;
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+
+    WinControl& holder_;
+    HWND window_ = nullptr;
+    RECT placed_{};
+};
+
 // A form or a panel: a window of the program's own class that paints its background and hands
 // its children's messages back to them.
 class WinControl : public Control {
@@ -238,15 +275,30 @@ public:
     void MakeWindow() override;
     void Rescale() override;
 
+    // The window a child's window lies in, and where that window's client area lies in this
+    // one's: this one's own, or a radio button's named group.
+    struct Host {
+        HWND Window;
+        POINT Origin;
+    };
+    Host HostOf(const Control& child) const;
+    // After one of its radio buttons moved, showed or hid.
+    void FitRadioGroup();
+
 protected:
+    // A panel is the group of its radio buttons itself.
+    virtual bool IsRadioGroup() const { return false; }
     // The last created first: each new window goes below the ones made before it, so a control
     // created later lies above.
     void MakeChildren();
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void TellAccessibility(AccessibilityService& service) override;
 
 private:
     Brush background_;
     bool childrenMade_ = false;
+    // Made with the children, where this control names its radio buttons' group.
+    std::unique_ptr<RadioGroup> group_;
 };
 
 class Form final : public WinControl {
@@ -309,6 +361,7 @@ public:
     DWORD AccessibleRole() const override;
 
 protected:
+    bool IsRadioGroup() const override { return true; }
     Kind WindowKind() const override;
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::wstring AccessibleName() const override;
@@ -387,6 +440,9 @@ public:
     void SetCheck(bool checked);
     // The radio buttons of this one's parent, in creation order: its group.
     std::vector<TRadioButton*> Group() const;
+    // Its group's window, where it has one, follows it.
+    void Place(const Bounds& bounds) override;
+    void Show(bool visible) override;
     bool IsTabStop() const override { return checked_; }
     void Command(WORD code) override;
     HBRUSH Colors(HDC dc) override { return ParentColors(dc); }

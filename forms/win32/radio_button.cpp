@@ -27,6 +27,16 @@ void RadioButton::SetCheck(bool checked) {
     UpdateTabStop();
 }
 
+void RadioButton::Place(const Bounds& bounds) {
+    Control::Place(bounds);
+    static_cast<WinControl*>(Parent())->FitRadioGroup();
+}
+
+void RadioButton::Show(bool visible) {
+    Control::Show(visible);
+    static_cast<WinControl*>(Parent())->FitRadioGroup();
+}
+
 std::vector<TRadioButton*> RadioButton::Group() const {
     std::vector<TRadioButton*> group;
     for (TControl* control : Owner().Parent()->Controls()) {

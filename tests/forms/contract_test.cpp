@@ -115,7 +115,8 @@ TEST_F(Contract, RadioButtonsRaiseOnClickOnlyOnBecomingCheckedAndGroupByParent) 
 }
 
 // The arrow keys move the choice within the focused button's group, in creation order, round
-// from the last to the first, past a disabled button, and never into another group.
+// from the last to the first, past a disabled button, and never into another group; the window's
+// group is a named one, as the main window's topics are.
 TEST_F(Contract, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
     struct Case {
         int From;
@@ -130,6 +131,7 @@ TEST_F(Contract, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
     };
     TForm window;
     window.SetClientSize(300, 200);
+    window.SetRadioGroupName("T\xE9mak\xF6r");
     TPanel panel(&window);
     panel.SetBounds(150, 0, 150, 200);
     TRadioButton b0(&window), b1(&window), b2(&window), b3(&panel), b4(&panel);
@@ -161,10 +163,11 @@ TEST_F(Contract, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
 }
 
 // A click anywhere in a tick box's or radio button's rectangle works it, edges and the space
-// right of the caption included.
+// right of the caption included, in a named group as well.
 TEST_F(Contract, ClicksLandAnywhereInTheControlsRectangle) {
     TForm window;
     window.SetClientSize(300, 100);
+    window.SetRadioGroupName("T\xE9mak\xF6r");
     TCheckBox tick(&window);
     tick.SetBounds(19, 10, 21, 10);
     TRadioButton first(&window), second(&window);
@@ -190,6 +193,7 @@ TEST_F(Contract, ClicksLandAnywhereInTheControlsRectangle) {
 TEST_F(Contract, OnlyTheCheckedRadioButtonOfAGroupIsATabStop) {
     TForm window;
     window.SetClientSize(300, 200);
+    window.SetRadioGroupName("T\xE9mak\xF6r");
     TButton before(&window), after(&window);
     TRadioButton a(&window), b(&window);
     before.SetBounds(0, 0, 75, 25);
@@ -429,6 +433,7 @@ TEST_F(Contract, ScreenReadersAreToldWhatEachControlIs) {
     TForm form;
     form.SetCaption("Ablak");
     form.SetClientSize(400, 300);
+    form.SetRadioGroupName("T\xE9mak\xF6r");
     TMemo memo(&form);
     memo.SetBounds(10, 10, 200, 40);
     memo.SetAccessibleName("K\xE9rd\xE9s");
@@ -473,8 +478,8 @@ TEST_F(Contract, ScreenReadersAreToldWhatEachControlIs) {
         {&label, {"label", "0", "K\xC3\xA9rd\xC3\xA9sek sz\xC3\xA1ma"}},
         {&button, {"push button", "OK"}},
         {&tick, {"check box", "a) v\xC3\xA1lasz megjel\xC3\xB6l\xC3\xA9se"}},
-        {&first, {"radio button", "M1.1", "", false, "", 1, 3}},
-        {&third, {"radio button", "mind", "", true, "", 3, 3}},
+        {&first, {"radio button", "M1.1", "", false, "T\xC3\xA9mak\xC3\xB6r", 1, 3}},
+        {&third, {"radio button", "mind", "", true, "T\xC3\xA9mak\xC3\xB6r", 3, 3}},
         {&panel, {"grouping", "Sorrend"}},
         {&random, {"radio button", "V\xC3\xA9letlen", "", false, "Sorrend", 1, 2}},
         {&inOrder, {"radio button", "Sorban", "", true, "Sorrend", 2, 2}},
