@@ -121,8 +121,8 @@ void TForm::ShowModal() {
     };
     auto setModal = [&](bool modal) {
         Change().Accessible.Modal = modal;
-        Change().Accessible.Role = modal ? native::AccessibleRole::Dialog
-                                         : native::AccessibleRole::Window;
+        Change().Accessible.Role =
+            modal ? native::AccessibleRole::Dialog : native::AccessibleRole::Window;
         Apply(native::Property::Accessible);
     };
     const bool wasDone = std::exchange(modalDone_, false);
@@ -172,8 +172,7 @@ void TForm::FocusTo(TControl& control) {
 
 // Shown and enabled, itself and every parent up to the form.
 bool TForm::Reachable(const TControl& control) const {
-    for (const TControl* part = &control; part != nullptr && part != this;
-         part = part->Parent()) {
+    for (const TControl* part = &control; part != nullptr && part != this; part = part->Parent()) {
         if (!part->Visible() || !part->Enabled()) {
             return false;
         }

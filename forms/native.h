@@ -24,7 +24,16 @@ struct Rect {
 };
 
 // What a screen reader is told of a control, beyond what it shows. Texts are UTF-8.
-enum class AccessibleRole { Window, Dialog, Text, Label, PushButton, CheckBox, RadioButton, Grouping };
+enum class AccessibleRole {
+    Window,
+    Dialog,
+    Text,
+    Label,
+    PushButton,
+    CheckBox,
+    RadioButton,
+    Grouping
+};
 
 struct Accessibility {
     AccessibleRole Role = AccessibleRole::Window;
@@ -60,7 +69,18 @@ struct State {
 
 // Which part of the state changed. A new native part is told every one, in this order, before
 // its form is first shown (at once where the form is on screen already).
-enum class Property { Name, Bounds, Font, Color, Text, Visible, Enabled, TabStop, Checked, Accessible };
+enum class Property {
+    Name,
+    Bounds,
+    Font,
+    Color,
+    Text,
+    Visible,
+    Enabled,
+    TabStop,
+    Checked,
+    Accessible
+};
 inline constexpr int PropertyCount = 10;
 
 // The keys the form layer handles itself. Enter is reported only without Shift and Ctrl.

@@ -6,7 +6,8 @@
 
 namespace ikt::forms {
 
-TRadioButton::TRadioButton(TWinControl* parent) : TControl(parent, native::ControlKind::RadioButton) {
+TRadioButton::TRadioButton(TWinControl* parent)
+    : TControl(parent, native::ControlKind::RadioButton) {
     parent->UpdateRadioGroup();
 }
 

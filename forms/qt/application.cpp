@@ -191,8 +191,7 @@ void LoadToolkitTranslation(QApplication& application) {
 // The back end: Qt's application object and the event loops run on it.
 class Backend final : public Application {
 public:
-    explicit Backend(const char* programName)
-        : toolkit_(ToolkitArgc(programName), toolkitArgv) {
+    explicit Backend(const char* programName) : toolkit_(ToolkitArgc(programName), toolkitArgv) {
         ReleaseStartupMessages();
         toolkit_.setQuitOnLastWindowClosed(false);
         LoadToolkitTranslation(toolkit_);
@@ -244,9 +243,7 @@ public:
     int TextWidth(const TFont& font, const std::string& text) override {
         return QFontMetrics(ToQFont(font)).horizontalAdvance(FromUtf8(text));
     }
-    std::string ProgramFile() override {
-        return QApplication::applicationFilePath().toStdString();
-    }
+    std::string ProgramFile() override { return QApplication::applicationFilePath().toStdString(); }
     void AddIconPicture(int side, const unsigned char* rgba) override {
         QImage image(rgba, side, side, side * 4, QImage::Format_RGBA8888);
         icon_.addPixmap(QPixmap::fromImage(image));
@@ -261,8 +258,7 @@ private:
 };
 
 // A control's widget goes into its parent's.
-std::unique_ptr<Control> Backend::MakeControl(const State& state, Events& events,
-                                              Control& parent) {
+std::unique_ptr<Control> Backend::MakeControl(const State& state, Events& events, Control& parent) {
     QWidget* into = dynamic_cast<Form*>(&parent);
     if (into == nullptr) {
         into = &static_cast<Part&>(parent).Widget();

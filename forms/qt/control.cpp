@@ -42,8 +42,7 @@ void ApplyColor(QWidget& widget, const State& state) {
     if (!state.OwnColor) {
         return;
     }
-    SetPaletteColor(widget,
-                    {state.Kind == ControlKind::Memo ? QPalette::Base : QPalette::Window},
+    SetPaletteColor(widget, {state.Kind == ControlKind::Memo ? QPalette::Base : QPalette::Window},
                     state.Color);
 }
 

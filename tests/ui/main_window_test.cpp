@@ -230,6 +230,9 @@ TEST_F(MainWindow, HungarianLettersShowAsSuch) {
 // must fit its control. Run once with Tahoma and once without it.
 TEST(Captions, FitTheirControlsWithTheResolvedFace) {
     forms::Application->CreateForm(Form1);
+    // The main window alone, as it is shown.
+    Form1->OnShow = nullptr;
+    Form1->Show();
     for (const ControlLayout& row : MainWindowLayout()) {
         QWidget* widget = QtWidget(Form1)->findChild<QWidget*>(
             QString::fromLatin1(row.Name.data(), static_cast<qsizetype>(row.Name.size())));

@@ -18,22 +18,26 @@ class Notice : public ProgramFixture {};
 
 TEST_F(Notice, IsLaidOutYellowWithItsThreeLines) {
     EXPECT_FALSE(QtWidget(Form2)->isVisible());
-    EXPECT_EQ(QtWidget(Form2)->size(), QSize(440, 144));
-    EXPECT_EQ(QtWidget(Form2)->palette().color(QPalette::Window), QColor(255, 255, 0));
-    EXPECT_EQ(QtWidget(Form2->Memo1)->geometry(), QRect(8, 8, 417, 89));
-    EXPECT_EQ(QtWidget(Form2->Memo1)->font().pixelSize(), 21);
-    EXPECT_EQ(QtWidget(Form2->Memo1)->palette().color(QPalette::Text), QColor(0, 0, 255));
-    EXPECT_EQ(QtWidget(Form2->Memo1)->palette().color(QPalette::Base), QColor(255, 255, 0));
-    EXPECT_TRUE(QtWidget(Form2->Memo1)->isReadOnly());
-    EXPECT_EQ(QtWidget(Form2->Button1)->geometry(), QRect(136, 112, 137, 25));
-    EXPECT_EQ(QtWidget(Form2->Button1)->text(), QStringLiteral("OK"));
-    EXPECT_FALSE(QtWidget(Form2->Button1)->isDefault() || QtWidget(Form2->Button1)->autoDefault());
-    QStringList lines = forms::FromWindows1250(Form2->Memo1->Lines()).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 4);  // three lines, each followed by a line break
-    EXPECT_TRUE(lines[0].startsWith(Utf8("Látogass el a ")) && lines[0].endsWith(" -ra"));
-    EXPECT_TRUE(lines[1].isEmpty());
-    EXPECT_TRUE(lines[2].startsWith(Utf8("Nézz be a ")) && lines[2].endsWith(" -ra"));
-    EXPECT_FALSE(QtWidget(Form2)->windowTitle().isEmpty());
+    WhileNoticeIsOpen([] {
+        EXPECT_EQ(QtWidget(Form2)->size(), QSize(440, 144));
+        EXPECT_EQ(QtWidget(Form2)->palette().color(QPalette::Window), QColor(255, 255, 0));
+        EXPECT_EQ(QtWidget(Form2->Memo1)->geometry(), QRect(8, 8, 417, 89));
+        EXPECT_EQ(QtWidget(Form2->Memo1)->font().pixelSize(), 21);
+        EXPECT_EQ(QtWidget(Form2->Memo1)->palette().color(QPalette::Text), QColor(0, 0, 255));
+        EXPECT_EQ(QtWidget(Form2->Memo1)->palette().color(QPalette::Base), QColor(255, 255, 0));
+        EXPECT_TRUE(QtWidget(Form2->Memo1)->isReadOnly());
+        EXPECT_EQ(QtWidget(Form2->Button1)->geometry(), QRect(136, 112, 137, 25));
+        EXPECT_EQ(QtWidget(Form2->Button1)->text(), QStringLiteral("OK"));
+        EXPECT_FALSE(QtWidget(Form2->Button1)->isDefault() ||
+                     QtWidget(Form2->Button1)->autoDefault());
+        QStringList lines = forms::FromWindows1250(Form2->Memo1->Lines()).split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 4);  // three lines, each followed by a line break
+        EXPECT_TRUE(lines[0].startsWith(Utf8("Látogass el a ")) && lines[0].endsWith(" -ra"));
+        EXPECT_TRUE(lines[1].isEmpty());
+        EXPECT_TRUE(lines[2].startsWith(Utf8("Nézz be a ")) && lines[2].endsWith(" -ra"));
+        EXPECT_FALSE(QtWidget(Form2)->windowTitle().isEmpty());
+        Form2->Button1->Click();
+    });
 }
 
 TEST_F(Notice, IsTheFirstWindowShownAndTheMainWindowWaitsForItsDismissal) {
@@ -46,7 +50,7 @@ TEST_F(Notice, IsTheFirstWindowShownAndTheMainWindowWaitsForItsDismissal) {
             noticeFocus = QTest::qWaitForWindowActive(QtWidget(Form2)) && Form2->Memo1->Focused();
             QtWidget(Form2->Button1)->click();
         },
-        [] { QtWidget(Form1)->show(); });
+        [] { Form1->Show(); });
     EXPECT_TRUE(noticeShown);
     EXPECT_FALSE(mainOnScreen);
     EXPECT_TRUE(noticeFocus);
