@@ -73,6 +73,9 @@ public:
     // What happens to an error that escapes an event handler.
     void HandleException(std::exception_ptr error);
 
+    // The texts the toolkit draws itself (menus, standard buttons) in `language`, such as "hu".
+    void UseToolkitLanguage(const std::string& language) { native_->UseLanguage(language); }
+
     // One picture of the program's icon, square, 8-bit RGBA rows, for a back end that takes its
     // windows' icon at run time.
     void AddIconPicture(int side, const unsigned char* rgba);

@@ -176,6 +176,9 @@ public:
     virtual int TextWidth(const TFont& font, const std::string& text) = 0;
     // The program file's path, UTF-8.
     virtual std::string ProgramFile() = 0;
+    // The language of the texts the toolkit draws itself, as a code such as "hu"; a back end
+    // whose system draws them in its user's language does nothing.
+    virtual void UseLanguage(const std::string& language) = 0;
     // One picture of the windows' icon: square, 8-bit RGBA rows.
     virtual void AddIconPicture(int side, const unsigned char* rgba) = 0;
 };

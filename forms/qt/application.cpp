@@ -177,10 +177,10 @@ void ReleaseStartupMessages() {
     heldMessages.clear();
 }
 
-// The texts the toolkit draws itself (a memo's context menu, for one) in Hungarian, like the rest.
-void LoadToolkitTranslation(QApplication& application) {
+// The toolkit's own translation, where it has one for the language.
+void LoadToolkitTranslation(QApplication& application, const std::string& language) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_hu"),
+    if (translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     } else {
@@ -194,7 +194,6 @@ public:
     explicit Backend(const char* programName) : toolkit_(ToolkitArgc(programName), toolkitArgv) {
         ReleaseStartupMessages();
         toolkit_.setQuitOnLastWindowClosed(false);
-        LoadToolkitTranslation(toolkit_);
         // What takes the focus tells its control.
         QObject::connect(&toolkit_, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
             if (Part* part = Part::Of(now)) {
@@ -244,6 +243,9 @@ public:
         return QFontMetrics(ToQFont(font)).horizontalAdvance(FromUtf8(text));
     }
     std::string ProgramFile() override { return QApplication::applicationFilePath().toStdString(); }
+    void UseLanguage(const std::string& language) override {
+        LoadToolkitTranslation(toolkit_, language);
+    }
     void AddIconPicture(int side, const unsigned char* rgba) override {
         QImage image(rgba, side, side, side * 4, QImage::Format_RGBA8888);
         icon_.addPixmap(QPixmap::fromImage(image));
