@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -40,6 +41,19 @@ inline std::ostream& operator<<(std::ostream& out, const Accessible& told) {
                << told.Position << "/" << told.GroupSize << "}";
 }
 
+// What the back end shows of a control, read from the native control itself, not from the form
+// layer's state; UTF-8, line breaks as '\n'.
+struct Seen {
+    std::string Text{};                            // a caption, a form's title, a memo's text
+    int Left = 0, Top = 0, Width = 0, Height = 0;  // in the layout's pixels; see TControl
+    std::uint32_t Background = 0;                  // 0xRRGGBB, as drawn behind the text
+    std::uint32_t Foreground = 0;                  // the text's
+    bool Visible = false;  // itself, whatever its window's state; a form: on screen
+    bool Enabled = false;  // a form: whether it takes input
+    bool Checked = false;
+    bool Focused = false;
+};
+
 // What a user does to the form layer's windows, carried out through the back end's own input
 // path, and the error boxes the user answers. Each back end has its own.
 class Driver {
@@ -57,6 +71,8 @@ public:
     // Whether the window system keeps `form` above `owner` as its dialog; with a null owner,
     // whether `form` belongs to no other window.
     virtual bool OwnedBy(forms::TForm& form, const forms::TForm* owner) = 0;
+    // What the back end shows of the control.
+    virtual Seen Look(forms::TControl& control) = 0;
     // What a screen reader is told of the control.
     virtual Accessible Told(forms::TControl& control) = 0;
     // The last notification a screen reader was told as the form's; empty if none.

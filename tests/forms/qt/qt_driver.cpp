@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,34 @@ std::string RoleName(QAccessible::Role role) {
         default:
             return "role " + std::to_string(static_cast<int>(role));
     }
+}
+
+std::uint32_t Rgb(const QColor& color) {
+    return static_cast<std::uint32_t>(color.rgb()) & 0xFFFFFFU;
+}
+
+// The palette roles each kind of widget draws its background and its text with.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> RolesOf(const QWidget& widget) {
+    if (qobject_cast<const QPlainTextEdit*>(&widget) != nullptr) {
+        return {QPalette::Base, QPalette::Text};
+    }
+    if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
+        return {QPalette::Button, QPalette::ButtonText};
+    }
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+QString TextOf(const QWidget& widget) {
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        return memo->toPlainText();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text();
+    }
+    return widget.isWindow() ? widget.windowTitle() : QString();
 }
 
 class QtDriver final : public Driver {
@@ -96,6 +126,27 @@ public:
         const QWindow* expected =
             owner != nullptr ? forms::QtWidget(owner)->windowHandle() : nullptr;
         return window != nullptr && window->transientParent() == expected;
+    }
+
+    Seen Look(forms::TControl& control) override {
+        const QWidget& widget = *forms::QtWidget(&control);
+        const auto [background, foreground] = RolesOf(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+        const auto* form = dynamic_cast<const forms::native::Form*>(&widget);
+        const QRect bounds = widget.isWindow()
+                                 ? QRect(widget.frameGeometry().topLeft(), widget.size())
+                                 : widget.geometry();
+        return {TextOf(widget).toStdString(),
+                bounds.left(),
+                bounds.top(),
+                bounds.width(),
+                bounds.height(),
+                Rgb(widget.palette().color(background)),
+                Rgb(widget.palette().color(foreground)),
+                widget.isWindow() ? widget.isVisible() : widget.isVisibleTo(widget.window()),
+                form != nullptr ? !form->Blocked() : widget.isEnabled(),
+                button != nullptr && button->isChecked(),
+                widget.hasFocus()};
     }
 
     Accessible Told(forms::TControl& control) override {
