@@ -99,7 +99,8 @@ private:
     std::unique_ptr<native::Application> native_;
     TForm* mainForm_ = nullptr;
     TForm* modalForm_ = nullptr;
-    std::vector<TForm*> created_;  // by CreateForm, in creation order; destroyed in reverse
+    // By CreateForm, in creation order; those still there at the end are destroyed in reverse.
+    std::vector<TForm*> created_;
     std::vector<TForm*> forms_;    // every form that exists, in creation order
     std::string title_;
     bool terminated_ = false;

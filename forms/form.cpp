@@ -20,6 +20,7 @@ TForm::TForm() : TWinControl(nullptr, native::ControlKind::Form) {
 TForm::~TForm() {
     DestroyContents();
     std::erase(Application->forms_, this);
+    std::erase(Application->created_, this);
     if (Application->mainForm_ == this) {
         Application->mainForm_ = nullptr;
     }
