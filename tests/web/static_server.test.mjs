@@ -1,10 +1,13 @@
 // The static server of scripts/serve and the browser tests: each file with its type, the folder's
-// page for a folder, and nothing outside the folder whatever the path says.
+// page for a folder, and nothing outside the folder whatever the path says; scripts/serve itself.
 import assert from 'node:assert/strict';
+import { spawn, spawnSync } from 'node:child_process';
+import { once } from 'node:events';
 import { request } from 'node:http';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { serve } from '../../web/static_server.mjs';
 
@@ -101,5 +104,39 @@ test('only GET and HEAD are answered', async () => {
     const response = await get(url, '/index.html', method);
     assert.equal(response.status, 405, method);
     assert.equal(response.headers.allow, 'GET, HEAD', method);
+  }
+});
+
+const serveScript = fileURLToPath(new URL('../../scripts/serve', import.meta.url));
+
+test('scripts/serve serves a folder on the port it is given and says where', async () => {
+  const server = spawn(serveScript, ['0'], { env: { ...process.env, IKT_SITE_DIR: root } });
+  try {
+    let errors = '';
+    server.stderr.on('data', (chunk) => (errors += chunk));
+    const line = await Promise.race([
+      once(server.stdout, 'data').then(([chunk]) => String(chunk)),
+      once(server, 'exit').then(([status]) => `exited with ${status}: ${errors}`),
+    ]);
+    const served = line.match(/ at (http:\/\/127\.0\.0\.1:\d+\/) /);
+    assert.ok(served, `no address in: ${line}`);
+    const response = await get(served[1], '/quiz.wasm');
+    assert.equal(response.status, 200);
+    assert.equal(response.headers['content-type'], 'application/wasm');
+  } finally {
+    server.kill();
+  }
+});
+
+test('scripts/serve refuses a bad port and a missing folder, and says why', () => {
+  const cases = [
+    [['80a'], root, 2, /usage: scripts\/serve \[PORT\]/],
+    [['70000'], root, 2, /usage/],
+    [['0'], join(root, 'missing'), 1, /is not a folder: build the site first/],
+  ];
+  for (const [args, folder, status, message] of cases) {
+    const run = spawnSync(serveScript, args, { env: { ...process.env, IKT_SITE_DIR: folder } });
+    assert.equal(run.status, status, args.join(' '));
+    assert.match(String(run.stderr), message, args.join(' '));
   }
 });
