@@ -47,6 +47,13 @@ IKT_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googl
 IKT_WINDOWS_X86_PACKAGES=(g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
 IKT_WINDOWS_X86_I386_PACKAGES=(wine32)
 
+# The web build: Debian's Emscripten (with its clang, binaryen and Node), woff2 to make the web
+# fonts of fonts-wine's faces, and Chromium for the browser tests; npm installs their Node packages
+# (see ikt_require_web_npm). A Node from outside Debian brings its own npm, which Debian's npm
+# package would conflict with, so that is installed only when there is none.
+IKT_WEB_PACKAGES=(emscripten nodejs woff2 fonts-wine chromium)
+IKT_WEB_NPM_PACKAGES=(npm)
+
 # ikt_as_root COMMAND...: runs it as root, through sudo when not root already.
 ikt_as_root() {
     if [ "$(id -u)" -ne 0 ]; then sudo "$@"; else "$@"; fi
@@ -77,4 +84,19 @@ ikt_require_i386() {
         ikt_as_root dpkg --add-architecture i386
     fi
     ikt_require "${@/%/:i386}"
+}
+
+# ikt_require_web: the web build's Debian packages, then the browser tests' Node packages
+# (puppeteer-core, axe-core) as tests/web/package-lock.json pins them, into tests/web/node_modules.
+# puppeteer-core drives Debian's Chromium and downloads no browser of its own.
+ikt_require_web() {
+    ikt_require "${IKT_WEB_PACKAGES[@]}"
+    command -v npm >/dev/null || ikt_require "${IKT_WEB_NPM_PACKAGES[@]}"
+    local dir="$ikt_root/tests/web"
+    # npm keeps its own copy of the lock file there once it has installed from it.
+    if [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ]; then
+        return 0
+    fi
+    echo "Installing from npm: the browser tests' packages (tests/web/package-lock.json)"
+    (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
