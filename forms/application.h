@@ -101,7 +101,7 @@ private:
     TForm* modalForm_ = nullptr;
     // By CreateForm, in creation order; those still there at the end are destroyed in reverse.
     std::vector<TForm*> created_;
-    std::vector<TForm*> forms_;    // every form that exists, in creation order
+    std::vector<TForm*> forms_;  // every form that exists, in creation order
     std::string title_;
     bool terminated_ = false;
 };
