@@ -145,7 +145,8 @@ private:
     bool comStarted_ = false;
 };
 
-// The roles as the accessibility service names them.
+}  // namespace
+
 int RoleOf(AccessibleRole role) {
     switch (role) {
         case AccessibleRole::Window:
@@ -167,8 +168,6 @@ int RoleOf(AccessibleRole role) {
     }
     return ROLE_SYSTEM_GROUPING;
 }
-
-}  // namespace
 
 void Backend::StartAccessibility() {
     if (accessibility_ == nullptr) {

@@ -85,6 +85,9 @@ public:
     virtual void Announce(HWND window, const std::wstring& text) = 0;
 };
 
+// A role as the accessibility service names it.
+int RoleOf(AccessibleRole role);
+
 // A background colour and the brush that paints it: the system's own brush for a system colour,
 // one of its own for any other, made when the colour is set.
 class Brush {
@@ -288,7 +291,7 @@ public:
     // Its controls' windows, made now if they are not yet.
     void MakeWindow() override { MakeChildren(); }
     void Show(Window* owner) override;
-    void Hide() override { ShowWindow(Hwnd(), SW_HIDE); }
+    void Hide() override;
     bool OnScreen() const override;
     bool Active() const override { return GetActiveWindow() == Hwnd(); }
     void Activate() override { SetForegroundWindow(Hwnd()); }
