@@ -96,7 +96,8 @@ public:
         current = this;
         auto recording = std::make_unique<RecordingAccessibility>();
         accessibility_ = recording.get();
-        forms::Application->Native().UseAccessibility(std::move(recording));
+        static_cast<forms::native::Backend&>(forms::Application->Native())
+            .UseAccessibility(std::move(recording));
         hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, &Win32Driver::Watch, nullptr,
                                   GetCurrentThreadId());
     }
@@ -116,7 +117,8 @@ public:
     }
 
     void Click(forms::TControl& control, int x, int y) override {
-        POINT point{control.Native().Scale(x), control.Native().Scale(y)};
+        const forms::native::Part& part = forms::Win32Part(&control);
+        POINT point{part.Scale(x), part.Scale(y)};
         ClientToScreen(forms::Win32Window(&control), &point);
         SetCursorPos(point.x, point.y);
         INPUT input[2] = {};
