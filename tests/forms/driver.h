@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +34,8 @@ struct Accessible {
     std::string Group{};  // the name of the group a radio button is in
     int Position = 0;     // its place there, from 1; 0 outside a group
     int GroupSize = 0;
+    std::string Value{};  // a text box's content as read out; empty for the other kinds
+    bool Modal = false;   // a form shown modally
     bool operator==(const Accessible&) const = default;
 };
 
@@ -52,6 +56,9 @@ struct Seen {
     bool Enabled = false;  // a form: whether it takes input
     bool Checked = false;
     bool Focused = false;
+    int FontPixels = 0;    // the pixel height of the font its text is drawn in
+    bool Bold = false;     // whether that font is bold
+    bool TabStop = false;  // whether Tab may stop at it
 };
 
 // What a user does to the form layer's windows, carried out through the back end's own input
@@ -79,6 +86,19 @@ public:
     virtual std::string LastAnnouncement(forms::TForm& form) = 0;
     // The error boxes shown since the driver was made, each answered with OK as it came up.
     virtual const std::vector<ErrorBox>& ErrorBoxes() = 0;
+
+    // The control a click at a point of the form's client area lands on, as the window system
+    // finds it: the topmost control shown there, one on a panel included; null where it meets
+    // the form itself. A driver that cannot tell yet fails the test that asks.
+    virtual forms::TControl* At(forms::TForm& /*form*/, int /*x*/, int /*y*/) {
+        ADD_FAILURE() << "this driver does not tell which control lies at a point";
+        return nullptr;
+    }
+    // The window system asks the form to close, as its close box, its system menu's Close and
+    // Alt+F4 do.
+    virtual void RequestClose(forms::TForm& /*form*/) {
+        ADD_FAILURE() << "this driver does not ask a form to close";
+    }
 };
 
 // The driver of the back end this build has.

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -69,6 +70,21 @@ QString TextOf(const QWidget& widget) {
         return button->text();
     }
     return widget.isWindow() ? widget.windowTitle() : QString();
+}
+
+// The control of `parent`'s tree whose widget `widget` is; null if none is.
+forms::TControl* ControlOf(const forms::TWinControl& parent, const QWidget* widget) {
+    for (forms::TControl* control : parent.Controls()) {
+        if (forms::QtWidget(control) == widget) {
+            return control;
+        }
+        if (const auto* inner = dynamic_cast<const forms::TWinControl*>(control)) {
+            if (forms::TControl* found = ControlOf(*inner, widget)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 class QtDriver final : public Driver {
@@ -146,7 +162,10 @@ public:
                 widget.isWindow() ? widget.isVisible() : widget.isVisibleTo(widget.window()),
                 form != nullptr ? !form->Blocked() : widget.isEnabled(),
                 button != nullptr && button->isChecked(),
-                widget.hasFocus()};
+                widget.hasFocus(),
+                widget.font().pixelSize(),
+                widget.font().bold(),
+                (widget.focusPolicy() & Qt::TabFocus) != 0};
     }
 
     Accessible Told(forms::TControl& control) override {
@@ -158,6 +177,10 @@ public:
         Accessible told{RoleName(face->role()), face->text(QAccessible::Name).toStdString(),
                         face->text(QAccessible::Description).toStdString(),
                         bool(face->state().checked)};
+        if (face->role() == QAccessible::EditableText) {
+            told.Value = face->text(QAccessible::Value).toStdString();
+        }
+        told.Modal = face->state().modal;
         QAccessibleInterface* group = face->parent();
         if (face->role() == QAccessible::RadioButton && group != nullptr &&
             group->role() == QAccessible::Grouping) {
@@ -176,6 +199,24 @@ public:
     const std::vector<ErrorBox>& ErrorBoxes() override {
         QApplication::processEvents();
         return boxes_;
+    }
+
+    // The widget a real click would reach there, up to the nearest one of a control: a memo's
+    // text area is the memo's.
+    forms::TControl* At(forms::TForm& form, int x, int y) override {
+        for (QWidget* hit = forms::QtWidget(&form)->childAt(x, y); hit != nullptr;
+             hit = hit->parentWidget()) {
+            if (forms::TControl* control = ControlOf(form, hit)) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+
+    // As the window system delivers a close request to the window.
+    void RequestClose(forms::TForm& form) override {
+        QCloseEvent event;
+        QApplication::sendEvent(forms::QtWidget(&form)->windowHandle(), &event);
     }
 
 private:
