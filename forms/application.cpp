@@ -113,7 +113,7 @@ void TApplication::Run() {
     if (!terminated_) {
         native_->RunLoop();
     }
-    terminated_ = true;
+    terminated_ = true;  // however the loop ended
 }
 
 void TApplication::Terminate() {

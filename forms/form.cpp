@@ -127,10 +127,11 @@ void TForm::ShowModal() {
         Apply(native::Property::Accessible);
     };
     const bool wasDone = std::exchange(modalDone_, false);
+    // Told a window again while still on screen, so that the change is not held back.
     auto end = [&] {
         setInput(true);
-        Hide();
         setModal(false);
+        Hide();
         modalDone_ = wasDone;
         application.modalForm_ = outer;
     };
@@ -141,13 +142,20 @@ void TForm::ShowModal() {
         const bool owned = main != nullptr && main != this && main->Window().OnScreen();
         ShowOwnedBy(owned ? main : nullptr);
         while (Visible() && !modalDone_ && !application.Terminated()) {
-            application.Native().RunLoop();
+            if (!application.Native().RunLoop()) {
+                application.Terminate();
+            }
         }
     } catch (...) {
         end();
         throw;
     }
     end();
+    // A form shown modally below this one that was closed meanwhile ended this one's loop, not
+    // its own: it ends now.
+    if (outer != nullptr && outer->modalDone_) {
+        application.Native().ExitLoop();
+    }
     if (before != nullptr && before != this && before->Visible()) {
         before->Window().Activate();
     }

@@ -161,8 +161,9 @@ public:
                                                  Control& parent) = 0;
     virtual std::unique_ptr<Timer> MakeTimer(TimerEvents& events) = 0;
 
-    // Runs events until ExitLoop is called for this loop or Quit for all of them.
-    virtual void RunLoop() = 0;
+    // Runs events until ExitLoop is called for this loop or Quit for all of them. Returns false
+    // once the program's loops have ended for good: by Quit, or because the system ends it.
+    virtual bool RunLoop() = 0;
     // Ends the innermost RunLoop.
     virtual void ExitLoop() = 0;
     // Ends every RunLoop, now and to come.

@@ -212,14 +212,15 @@ public:
     }
 
     // Once the program is told to end, no loop runs again.
-    void RunLoop() override {
+    bool RunLoop() override {
         if (quitting_) {
-            return;
+            return false;
         }
         QEventLoop loop;
         loops_.push_back(&loop);
         loop.exec();
         loops_.pop_back();
+        return !quitting_;
     }
     void ExitLoop() override {
         if (!loops_.empty()) {

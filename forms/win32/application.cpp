@@ -113,9 +113,9 @@ std::unique_ptr<Control> Backend::MakeControl(const State& state, Events& events
 
 // Ends at its own ExitLoop or the program's end. The end, seen here, stays asked for the loops
 // outside.
-void Backend::RunLoop() {
+bool Backend::RunLoop() {
     if (quitting_) {
-        return;
+        return false;
     }
     bool done = false;
     loops_.push_back(&done);
@@ -132,6 +132,7 @@ void Backend::RunLoop() {
         Deliver(message);
     }
     loops_.pop_back();
+    return !quitting_;
 }
 
 // The loop waits for a message: an empty one wakes it to see that it is done.

@@ -163,15 +163,7 @@ void Form::Show(Window* owner) {
     SetForegroundWindow(Hwnd());
 }
 
-// A hidden form is shown modally no more, and a screen reader may still ask of its window: the
-// form layer tells its role again only with its next showing.
-void Form::Hide() {
-    ShowWindow(Hwnd(), SW_HIDE);
-    AccessibilityService* service = TheBackend()->Accessibility();
-    if (Shown().Accessible.Modal && service != nullptr) {
-        service->Tell(Hwnd(), AccessibilityService::Fact::Role, RoleOf(AccessibleRole::Window));
-    }
-}
+void Form::Hide() { ShowWindow(Hwnd(), SW_HIDE); }
 
 bool Form::OnScreen() const { return IsWindowVisible(Hwnd()) && !IsIconic(Hwnd()); }
 

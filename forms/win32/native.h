@@ -401,7 +401,7 @@ public:
                                          Control& parent) override;
     std::unique_ptr<native::Timer> MakeTimer(TimerEvents& events) override;
 
-    void RunLoop() override;
+    bool RunLoop() override;
     void ExitLoop() override;
     void Quit() override;
     void ProcessEvents() override;

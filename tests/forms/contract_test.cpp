@@ -480,6 +480,43 @@ TEST_F(Contract, AModalFormBlocksTheOthersAndItsLoopRunsTheTimers) {
     EXPECT_EQ(clicks, 1) << "the form takes input again once the modal one is closed";
 }
 
+// A form shown modally from another one's loop, and that other form closed meanwhile: each
+// ShowModal returns once its own form is closed, the inner first.
+TEST_F(Contract, AModalFormClosedUnderAnotherReturnsOnceThatOneIsClosed) {
+    TForm first, second;
+    std::vector<std::string> returned;
+    TTimer open(&first), close(&second), guard(&first);
+    open.SetInterval(10);
+    open.OnTimer = [&] {
+        open.SetEnabled(false);
+        second.ShowModal();
+        returned.push_back("second");
+    };
+    close.SetInterval(10);
+    close.OnTimer = [&] {
+        close.SetEnabled(false);
+        first.Close();
+        second.Close();
+    };
+    second.OnShow = [&] { close.SetEnabled(true); };
+    bool rescued = false;
+    guard.SetInterval(2000);
+    guard.OnTimer = [&] {
+        guard.SetEnabled(false);
+        rescued = true;
+        Application->Native().ExitLoop();
+    };
+    first.OnShow = [&] {
+        open.SetEnabled(true);
+        guard.SetEnabled(true);
+    };
+    first.ShowModal();
+    returned.push_back("first");
+    EXPECT_EQ(returned, (std::vector<std::string>{"second", "first"}));
+    EXPECT_FALSE(rescued) << "the first form's loop went on after it was closed";
+    EXPECT_FALSE(first.Visible() || second.Visible());
+}
+
 // A form shown modally while the main form is on screen is owned by it, as a dialog is: kept
 // above it, with no taskbar entry of its own. Shown before the main form is, it stands alone.
 // The main form stays the process's own from here on: each test runs in a process of its own.
