@@ -410,6 +410,8 @@ public:
     int TextWidth(const TFont& font, const std::string& text) override;
     std::string ProgramFile() override;
     void AddIconPicture(int side, const unsigned char* rgba) override;
+    // The system draws its own texts in its user's language.
+    void UseLanguage(const std::string& /*language*/) override {}
 
     // Starting the accessibility service costs as much as building a window, so it starts
     // only where an assistive tool first asks a window for its accessible object; then every
