@@ -21,10 +21,12 @@ var IktDom = (() => {
 
   function post(target, type, key = 0) {
     queue.push([target, type, key]);
+    // The loop goes on in a task of its own, once the browser has finished with the event:
+    // a check set while a click is still being dispatched would be taken back with the click.
     if (wake) {
       const resume = wake;
       wake = null;
-      resume();
+      setTimeout(resume, 0);
     }
   }
   // Drops what was queued for a target that is gone or changed, so that nothing stale arrives.
