@@ -1,5 +1,7 @@
 #include "forms/application.h"
 
+#include <utility>
+
 #include "forms/form.h"
 #include "runtime/cp1250.h"
 #include "runtime/exceptions.h"
@@ -159,10 +161,42 @@ void TApplication::HandleException(std::exception_ptr error) {
     }
 }
 
+namespace {
+
+int handlersRunning = 0;
+int loopDepth = 0;  // of handlers running when the innermost loop started
+
+// When the handler of the innermost loop's event ends, each form tells what the event told.
+class HandlerRunning {
+public:
+    HandlerRunning() { ++handlersRunning; }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+    ~HandlerRunning() {
+        if (--handlersRunning == loopDepth && Application != nullptr) {
+            Application->TellAnnouncements();
+        }
+    }
+};
+
+}  // namespace
+
+bool InEventHandler() { return handlersRunning > loopDepth; }
+
+TEventLoopScope::TEventLoopScope() : outer_(std::exchange(loopDepth, handlersRunning)) {}
+TEventLoopScope::~TEventLoopScope() { loopDepth = outer_; }
+
+void TApplication::TellAnnouncements() {
+    for (TForm* form : forms_) {
+        form->TellAnnouncements();
+    }
+}
+
 bool RunEventHandler(const std::function<void()>& handler) {
     if (!handler) {
         return true;
     }
+    HandlerRunning running;
     try {
         handler();
         return true;

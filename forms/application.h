@@ -80,6 +80,9 @@ public:
     // windows' icon at run time.
     void AddIconPicture(int side, const unsigned char* rgba);
 
+    // Each form tells what the event just handled told.
+    void TellAnnouncements();
+
     TForm* MainForm() const { return mainForm_; }
     // The form shown modally now, if any: every other form takes no input meanwhile.
     TForm* ModalForm() const { return modalForm_; }
@@ -114,5 +117,21 @@ extern TApplication* Application;
 // never unwinds through the toolkit's or the system's event delivery. Returns whether the
 // handler ran to its end.
 bool RunEventHandler(const std::function<void()>& handler);
+// Whether the handler of an event is running: of the event that the innermost event loop is
+// handling, not of one that a loop outside it is still handling.
+bool InEventHandler();
+
+// While it exists, an event loop runs inside the handler now running: its events are events of
+// their own.
+class TEventLoopScope {
+public:
+    TEventLoopScope();
+    TEventLoopScope(const TEventLoopScope&) = delete;
+    TEventLoopScope& operator=(const TEventLoopScope&) = delete;
+    ~TEventLoopScope();
+
+private:
+    int outer_;
+};
 
 }  // namespace ikt::forms

@@ -76,7 +76,28 @@ void TForm::Hide() {
 
 void TForm::Close() { CloseRequested(); }
 
-void TForm::Announce(std::string_view text) { Window().Announce(Cp1250ToUtf8(text)); }
+void TForm::Announce(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    if (!announcements_.empty()) {
+        const char last = announcements_.back();
+        announcements_ += std::string_view(".?!:").find(last) != std::string_view::npos ||
+                                  announcements_.ends_with("\xE2\x80\xA6")
+                              ? " "
+                              : ". ";
+    }
+    announcements_ += Cp1250ToUtf8(text);
+    if (!InEventHandler()) {
+        TellAnnouncements();
+    }
+}
+
+void TForm::TellAnnouncements() {
+    if (!announcements_.empty()) {
+        Window().Announce(std::exchange(announcements_, {}));
+    }
+}
 
 // The close goes ahead only once OnClose has run to its end; an error in it keeps the form
 // open. The main form stays on screen until the program ends and destroys it; a modal one is
@@ -141,6 +162,7 @@ void TForm::ShowModal() {
         TForm* main = application.MainForm();
         const bool owned = main != nullptr && main != this && main->Window().OnScreen();
         ShowOwnedBy(owned ? main : nullptr);
+        TEventLoopScope loop;
         while (Visible() && !modalDone_ && !application.Terminated()) {
             if (!application.Native().RunLoop()) {
                 application.Terminate();

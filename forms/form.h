@@ -32,8 +32,10 @@ public:
     void ShowModal();
     // The same close request as the close box, the system menu or Alt+F4.
     void Close();
-    // Tells assistive tools `text` (Windows-1250) at once, as a notification of this form,
-    // without moving the focus or changing anything on screen.
+    // Tells assistive tools `text` (Windows-1250) as a notification of this form, without
+    // moving the focus or changing anything on screen: at once, or, from an event handler,
+    // together with whatever else the same event tells once it has been handled (a screen
+    // reader reading a notification out breaks off the one before).
     void Announce(std::string_view text);
     // Whether the form is the active window.
     bool Active() const { return Window().Active(); }
@@ -72,7 +74,11 @@ private:
     void CloseRequested() override;
     void Activated() override;
 
+    // Tells what the event being handled told, together.
+    void TellAnnouncements();
+
     std::string caption_;
+    std::string announcements_;  // told by the event being handled, UTF-8
     TControl* focus_ = nullptr;
     bool modalDone_ = true;
 };

@@ -269,29 +269,8 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-// What one event tells is told together, once it has run to its end: a screen reader reading
-// a notification out breaks off the one before.
-void Form::Announce(const QString& text) {
-    if (text.isEmpty()) {
-        return;
-    }
-    if (pending_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] { TellPending(); });
-    }
-    pending_.append(text);
-}
-
 // Shown again each time, so that the same message told twice is read out twice.
-void Form::TellPending() {
-    QString text;
-    for (const QString& part : std::exchange(pending_, {})) {
-        if (!text.isEmpty()) {
-            const QChar last = text.back();
-            text += QStringLiteral(".?!:\u2026").contains(last) ? QStringLiteral(" ")
-                                                                : QStringLiteral(". ");
-        }
-        text += part;
-    }
+void Form::Announce(const QString& text) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer_);
     if (face == nullptr || text.isEmpty()) {
         return;

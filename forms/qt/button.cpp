@@ -13,16 +13,7 @@ Button::Button(const State& state, Events& events, QWidget* parent)
     connect(this, &QPushButton::clicked, this, [this] { Report().Clicked(); });
 }
 
-// Qt's own event for a changed caption carries no text a screen reader can read out, so the new
-// caption of the button that has the focus is told as a notification of its form.
-void Button::ApplyText() {
-    const QString caption = FromUtf8(Shown().Text);
-    const bool tell = hasFocus() && text() != caption;
-    setText(caption);
-    if (auto* form = dynamic_cast<Form*>(window()); form != nullptr && tell) {
-        form->Announce(caption);
-    }
-}
+void Button::ApplyText() { setText(FromUtf8(Shown().Text)); }
 
 void Button::keyPressEvent(QKeyEvent* event) {
     if (!Offer(*event)) {

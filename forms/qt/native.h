@@ -158,8 +158,7 @@ public:
     bool OnScreen() const override;
     bool Active() const override { return isActiveWindow(); }
     void Activate() override { activateWindow(); }
-    // Tells assistive tools `text` as a notification of this form, with whatever else the
-    // same event tells.
+    // Tells assistive tools `text` as a notification of this form.
     void Announce(const std::string& text) override { Announce(FromUtf8(text)); }
     void Announce(const QString& text);
 
@@ -176,12 +175,10 @@ protected:
 private:
     // Kept above `owner` while shown, as its dialog; null: a window of its own.
     void SetOwner(QWidget* owner);
-    void TellPending();
 
     Part part_;
     QObject* announcer_;
     QString announcement_;
-    QStringList pending_;
 };
 
 class PreciseTimer final : public Timer {

@@ -70,9 +70,9 @@ public:
         return std::make_unique<IntervalTimer>(events);
     }
 
-    void RunLoop() override {
+    bool RunLoop() override {
         if (quitting_) {
-            return;
+            return false;
         }
         exits_.push_back(false);
         while (!quitting_ && !exits_.back()) {
@@ -83,6 +83,7 @@ public:
             }
         }
         exits_.pop_back();
+        return !quitting_;
     }
     void ExitLoop() override {
         if (!exits_.empty()) {
