@@ -361,11 +361,20 @@ LRESULT Container::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     if (std::optional<LRESULT> handled = HandToChild(Hwnd(), message, wParam, lParam)) {
         return *handled;
     }
-    if (message == WM_ERASEBKGND) {
-        RECT rect{};
-        GetClientRect(Hwnd(), &rect);
-        FillRect(reinterpret_cast<HDC>(wParam), &rect, background_.Handle());
-        return 1;
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT rect{};
+            GetClientRect(Hwnd(), &rect);
+            FillRect(reinterpret_cast<HDC>(wParam), &rect, background_.Handle());
+            return 1;
+        }
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
+        default:
+            break;
     }
     return Part::Receive(message, wParam, lParam);
 }

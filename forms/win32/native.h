@@ -271,6 +271,7 @@ protected:
 private:
     std::vector<Part*> children_;
     Brush background_;
+    HFONT font_ = nullptr;  // kept as a dialog keeps it, for what asks the window for its font
     bool childrenMade_ = false;
     // Made with the children, where a form names its radio buttons' group.
     std::unique_ptr<RadioGroup> group_;

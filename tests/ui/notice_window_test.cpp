@@ -90,7 +90,9 @@ TEST_P(Dismissing, ArmsTheNoticeTimerForTenMinutes) {
     EXPECT_TRUE(timerOffWhileOpen);
     EXPECT_FALSE(driver->Look(*Form2).Visible);
     EXPECT_TRUE(Form1->Timer2->Enabled());
-    EXPECT_GT(Form1->Timer2->RemainingTime(), 599000);
+    // Armed afresh: the whole interval is before it, but for the moments the test itself takes.
+    EXPECT_EQ(Form1->Timer2->Interval(), 600000);
+    EXPECT_GT(Form1->Timer2->RemainingTime(), 590000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
