@@ -1,5 +1,6 @@
 // The entry function. The command line is not used: the toolkit gets only the program's name.
 
+#include "app/face_files.h"
 #include "app/startup.h"
 #include "app/window_icon.h"
 #include "forms/fonts.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     for (const ikt::WindowIconPicture& picture : ikt::WindowIconPictures) {
         application.AddIconPicture(picture.Side, picture.Rgba);
     }
-    ikt::forms::RegisterTahoma();
+    // The toolkit's own texts (a memo's context menu, standard buttons) in Hungarian, like the
+    // rest.
+    application.UseToolkitLanguage("hu");
+    ikt::forms::RegisterTahoma(ikt::TahomaFiles());
     return ikt::RunProgram(application, ikt::Form1, ikt::Form2);
 }

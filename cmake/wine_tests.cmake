@@ -27,6 +27,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${IKT_WINEPREFIX}
   COMMAND env ${IKT_WINE_ENVIRONMENT} ${IKT_WINEBOOT} -i
   COMMAND env ${IKT_WINE_ENVIRONMENT} ${IKT_WINESERVER} -w
+  # Tahoma, which Windows has among its own fonts, from Debian's fonts-wine into the prefix's.
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/wine/fonts/tahoma.ttf
+          /usr/share/wine/fonts/tahomabd.ttf ${IKT_WINEPREFIX}/drive_c/windows/Fonts/
   COMMENT "Making the Wine prefix the tests run in"
   VERBATIM)
 add_custom_target(wine_prefix ALL DEPENDS ${stamp})

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -43,8 +44,8 @@ public:
 
     // Builds a form. `reference` refers to the form's storage before the form is built, so it
     // already refers to the form while the layout is built and OnCreate runs. The first form
-    // created becomes the main form and gets its window at once, still hidden. If building the
-    // layout throws, `reference` is set back to null and the error passes on.
+    // created becomes the main form. If building the layout throws, `reference` is set back to
+    // null and the error passes on.
     template <typename Form>
     void CreateForm(Form*& reference) {
         void* storage = ::operator new(sizeof(Form));
@@ -62,6 +63,8 @@ public:
     // Shows the main form, active, and runs the message loop until the main form is closed.
     void Run();
     void Terminate();
+    // Whether the program was told to end: no form comes on screen after that.
+    bool Terminated() const { return terminated_; }
     // Handles the events that are waiting, then returns.
     void ProcessMessages();
 
@@ -70,13 +73,21 @@ public:
     // What happens to an error that escapes an event handler.
     void HandleException(std::exception_ptr error);
 
+    // The texts the toolkit draws itself (menus, standard buttons) in `language`, such as "hu".
+    void UseToolkitLanguage(const std::string& language) { native_->UseLanguage(language); }
+
     // One picture of the program's icon, square, 8-bit RGBA rows, for a back end that takes its
     // windows' icon at run time.
     void AddIconPicture(int side, const unsigned char* rgba);
 
+    // Each form tells what the event just handled told.
+    void TellAnnouncements();
+
     TForm* MainForm() const { return mainForm_; }
     // The form shown modally now, if any: every other form takes no input meanwhile.
     TForm* ModalForm() const { return modalForm_; }
+    // The form that is the active window, if one is.
+    TForm* ActiveForm() const;
     const std::string& Title() const { return title_; }
 
     native::Application& Native() const { return *native_; }
@@ -88,11 +99,14 @@ private:
     // `text` is Windows-1250; `caption` UTF-8.
     void ShowErrorBox(const std::string& caption, const std::string& text);
 
-    native::Ptr<native::Application> native_;
+    std::unique_ptr<native::Application> native_;
     TForm* mainForm_ = nullptr;
     TForm* modalForm_ = nullptr;
-    std::vector<TForm*> forms_;  // in creation order; destroyed in reverse
+    // By CreateForm, in creation order; those still there at the end are destroyed in reverse.
+    std::vector<TForm*> created_;
+    std::vector<TForm*> forms_;  // every form that exists, in creation order
     std::string title_;
+    bool terminated_ = false;
 };
 
 // The one application object, set while it exists.
@@ -103,5 +117,21 @@ extern TApplication* Application;
 // never unwinds through the toolkit's or the system's event delivery. Returns whether the
 // handler ran to its end.
 bool RunEventHandler(const std::function<void()>& handler);
+// Whether the handler of an event is running: of the event that the innermost event loop is
+// handling, not of one that a loop outside it is still handling.
+bool InEventHandler();
+
+// While it exists, an event loop runs inside the handler now running: its events are events of
+// their own.
+class TEventLoopScope {
+public:
+    TEventLoopScope();
+    TEventLoopScope(const TEventLoopScope&) = delete;
+    TEventLoopScope& operator=(const TEventLoopScope&) = delete;
+    ~TEventLoopScope();
+
+private:
+    int outer_;
+};
 
 }  // namespace ikt::forms

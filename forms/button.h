@@ -16,11 +16,15 @@ public:
 
     void SetCaption(std::string_view text);
     const std::string& Caption() const { return caption_; }
-
-    // Presses the button as a click would.
+    // Presses the button as a click would: a greyed-out button does nothing.
     void Click();
 
     std::function<void()> OnClick;
+
+protected:
+    bool CanTakeTabStop() const override { return true; }
+    void Clicked() override { Click(); }
+    bool KeyPressed(native::Key key) override;
 
 private:
     std::string caption_;

@@ -10,9 +10,13 @@ class TCheckBox : public TControl {
 public:
     explicit TCheckBox(TWinControl* parent);
 
-    bool Checked() const;
+    bool Checked() const { return State().Checked; }
     // Raises nothing.
     void SetChecked(bool checked);
+
+protected:
+    bool CanTakeTabStop() const override { return true; }
+    void Clicked() override { SetChecked(!Checked()); }
 };
 
 }  // namespace ikt::forms

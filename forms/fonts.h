@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "forms/colors.h"
 
@@ -20,12 +21,19 @@ constexpr TFont UiFont(int pixelHeight, bool bold = false) {
     return TFont{pixelHeight, bold, clWindowText};
 }
 
-// Makes the Tahoma face usable where the system keeps it outside the font folders it scans
-// (on Debian, fonts-wine installs it under /usr/share/wine/fonts). With Qt, from the program's
-// own font folder where it has one (share/<program>/fonts beside the program's folder, links to
-// those files), which fontconfig keeps in its cache; else from the files themselves. Call once,
-// after the application object exists. Returns whether Tahoma is now available.
-bool RegisterTahoma();
+// Where a program keeps the Tahoma face for a system that has it outside the font folders it
+// scans (on Debian, fonts-wine installs it under /usr/share/wine/fonts): a font folder of the
+// program's own, which fontconfig keeps in its cache (absolute, or relative to the program
+// file's folder; empty: none), and the files themselves. UTF-8 paths.
+struct FaceFiles {
+    std::string Folder;
+    std::vector<std::string> Files;
+};
+
+// Makes the Tahoma face usable: from the folder where it holds both faces, else from the files.
+// A system that has Tahoma among its own fonts needs neither. Call once, after the application
+// object exists. Returns whether Tahoma is now available.
+bool RegisterTahoma(const FaceFiles& where);
 
 // The face every control uses: Tahoma, or where it is missing a face narrow enough that each
 // caption still fits the size laid out for Tahoma.

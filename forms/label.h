@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,13 +15,21 @@ public:
 
     void SetCaption(std::string_view text);
     const std::string& Caption() const { return caption_; }
-
     void SetColor(TColor color);
     TColor Color() const;
 
+protected:
+    // Measured while its form is shown, or as it is shown: measuring loads the font, which
+    // costs more than anything else in building a window.
+    void Changed(native::Property property) override;
+    void ApplyHeldBack() override;
+
 private:
+    void Measure();
+
     std::string caption_;
-    std::optional<TColor> color_;
+    bool measured_ = false;
+    int width_ = -1;  // of the text in the font, once measured
 };
 
 }  // namespace ikt::forms

@@ -21,11 +21,13 @@ public:
     const std::string& Lines() const { return lines_; }
 
     void SetColor(TColor color);
-    TColor Color() const { return color_; }
+    TColor Color() const { return State().Color; }
+
+protected:
+    bool CanTakeTabStop() const override { return true; }
 
 private:
     std::string lines_;
-    TColor color_ = clWindow;
 };
 
 }  // namespace ikt::forms

@@ -8,7 +8,7 @@ namespace ikt::forms {
 // the parent of the controls laid out on it, which form their own radio group and tab order.
 class TPanel : public TWinControl {
 public:
-    explicit TPanel(TWinControl* parent);
+    explicit TPanel(TWinControl* parent) : TWinControl(parent, native::ControlKind::Panel) {}
 };
 
 }  // namespace ikt::forms

@@ -1,5 +1,7 @@
 #include "ui/ZELK_IT.h"
 
+#include <memory>
+
 #include "engine/question_content.h"
 #include "forms/fonts.h"
 #include "runtime/cp1250.h"
@@ -22,6 +24,16 @@ Form1View View{Form1};
 QuestionBank Bank{BuiltInQuestions()};
 QuizClock Clock{View, View};
 QuizState Quiz{Bank, Clock, View, Calendar, Generator};
+
+// Each is made again in its own place, so that what refers to one refers to the new one.
+void StartProgramStateAfresh() {
+    std::destroy_at(&Quiz);
+    std::destroy_at(&Clock);
+    std::destroy_at(&Bank);
+    std::construct_at(&Bank, BuiltInQuestions());
+    std::construct_at(&Clock, View, View);
+    std::construct_at(&Quiz, Bank, Clock, View, Calendar, Generator);
+}
 
 TForm1::TForm1() {
     SetCaption("ZELK IKT alapismeretek"_w1250);

@@ -81,4 +81,8 @@ extern QuestionBank Bank;
 extern QuizClock Clock;
 extern QuizState Quiz;
 
+// Puts the question tables, the clock and the quiz state back as the program starts with them,
+// so that the windows can be built afresh in the same process. Call it while no window exists.
+void StartProgramStateAfresh();
+
 }  // namespace ikt

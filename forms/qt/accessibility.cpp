@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <utility>
 
-#include "forms/application.h"
 #include "forms/qt/native.h"
 
 namespace ikt::forms::native {
@@ -64,9 +63,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         const Form* form = FormOf(group_->parent());
-        return t == QAccessible::Name && form != nullptr
-                   ? FromWindows1250(static_cast<TWinControl&>(form->Owner()).RadioGroupName())
-                   : QString();
+        return t == QAccessible::Name && form != nullptr ? FromUtf8(form->Shown().Accessible.Group)
+                                                         : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -111,7 +109,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = Button().isChecked();
+        state.checked = Button().Shown().Checked;
         return state;
     }
 
@@ -144,8 +142,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            const auto& owner = static_cast<TWinControl&>(static_cast<Panel*>(widget())->Owner());
-            return FromWindows1250(owner.RadioGroupName());
+            return FromUtf8(static_cast<Panel*>(widget())->Shown().Accessible.Group);
         }
         return QAccessibleWidget::text(t);
     }
@@ -216,10 +213,7 @@ public:
 
 private:
     Form& Self() const { return *static_cast<Form*>(widget()); }
-    bool Modal() const {
-        return forms::Application != nullptr &&
-               forms::Application->ModalForm() == &static_cast<TForm&>(Self().Owner());
-    }
+    bool Modal() const { return Self().Shown().Accessible.Modal; }
     // The child widgets in creation order, the radio buttons replaced by their group where the
     // first of them stands, and the notification object last.
     QList<QObject*> Children() const {
@@ -275,29 +269,8 @@ void InstallAccessibility() {
     (void)installed;
 }
 
-// What one event tells is told together, once it has run to its end: a screen reader reading
-// a notification out breaks off the one before.
-void Form::Announce(const QString& text) {
-    if (text.isEmpty()) {
-        return;
-    }
-    if (pending_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] { TellPending(); });
-    }
-    pending_.append(text);
-}
-
 // Shown again each time, so that the same message told twice is read out twice.
-void Form::TellPending() {
-    QString text;
-    for (const QString& part : std::exchange(pending_, {})) {
-        if (!text.isEmpty()) {
-            const QChar last = text.back();
-            text += QStringLiteral(".?!:\u2026").contains(last) ? QStringLiteral(" ")
-                                                                : QStringLiteral(". ");
-        }
-        text += part;
-    }
+void Form::Announce(const QString& text) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer_);
     if (face == nullptr || text.isEmpty()) {
         return;

@@ -1,5 +1,8 @@
 #include <QtGui/qguiapplication_platform.h>
+#include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -21,24 +24,21 @@ namespace ikt::forms {
 
 namespace native {
 
+namespace {
+
 // Qt's application object, which catches what escapes any event so that no error ends the
 // program, and keeps input from the forms behind a modal one.
-class Application : public QApplication {
+class Toolkit : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;
-
-    QIcon icon;
 };
 
-void Deleter::operator()(Application* part) const { delete part; }
-
-// Input of every kind, aimed at a form other than the one shown modally. The toolkit's own
-// modality leaves some paths open; this closes them. Windows that open above the modal form,
-// such as an error box or a menu, are not forms and go on taking input.
-bool BlockedByModalForm(QObject* receiver, const QEvent* event) {
-    TForm* modal = forms::Application != nullptr ? forms::Application->ModalForm() : nullptr;
-    if (modal == nullptr || !receiver->isWidgetType()) {
+// Input of every kind, aimed at a form that takes none while another is modal. The toolkit's
+// own modality leaves some paths open; this closes them. Windows that open above the modal
+// form, such as an error box or a menu, are not forms and go on taking input.
+bool Blocked(QObject* receiver, const QEvent* event) {
+    if (!receiver->isWidgetType()) {
         return false;
     }
     switch (event->type()) {
@@ -65,25 +65,24 @@ bool BlockedByModalForm(QObject* receiver, const QEvent* event) {
         default:
             return false;
     }
-    QWidget* window = static_cast<QWidget*>(receiver)->window();
-    return window != &modal->Native().Widget() && dynamic_cast<native::Form*>(window) != nullptr;
+    auto* form = dynamic_cast<Form*>(static_cast<QWidget*>(receiver)->window());
+    return form != nullptr && form->Blocked();
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
-    if (BlockedByModalForm(receiver, event)) {
+bool Toolkit::notify(QObject* receiver, QEvent* event) {
+    if (Blocked(receiver, event)) {
         return true;
     }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        if (forms::Application == nullptr) {
+            throw;
+        }
         forms::Application->HandleException(std::current_exception());
         return false;
     }
 }
-
-}  // namespace native
-
-namespace {
 
 // What the toolkit is started with: the program's name alone. It keeps referring to these.
 int toolkitArgc = 1;
@@ -178,10 +177,10 @@ void ReleaseStartupMessages() {
     heldMessages.clear();
 }
 
-// The texts the toolkit draws itself (a memo's context menu, for one) in Hungarian, like the rest.
-void LoadToolkitTranslation(QApplication& application) {
+// The toolkit's own translation, where it has one for the language.
+void LoadToolkitTranslation(QApplication& application, const std::string& language) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_hu"),
+    if (translator->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     } else {
@@ -189,57 +188,107 @@ void LoadToolkitTranslation(QApplication& application) {
     }
 }
 
+// The back end: Qt's application object and the event loops run on it.
+class Backend final : public Application {
+public:
+    explicit Backend(const char* programName) : toolkit_(ToolkitArgc(programName), toolkitArgv) {
+        ReleaseStartupMessages();
+        toolkit_.setQuitOnLastWindowClosed(false);
+        // What takes the focus tells its control.
+        QObject::connect(&toolkit_, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+            if (Part* part = Part::Of(now)) {
+                part->Report().FocusTaken();
+            }
+        });
+    }
+
+    std::unique_ptr<Window> MakeWindow(const State& state, Events& events) override {
+        return std::make_unique<Form>(state, events);
+    }
+    std::unique_ptr<Control> MakeControl(const State& state, Events& events,
+                                         Control& parent) override;
+    std::unique_ptr<native::Timer> MakeTimer(TimerEvents& events) override {
+        return std::make_unique<PreciseTimer>(events);
+    }
+
+    // Once the program is told to end, no loop runs again.
+    bool RunLoop() override {
+        if (quitting_) {
+            return false;
+        }
+        QEventLoop loop;
+        loops_.push_back(&loop);
+        loop.exec();
+        loops_.pop_back();
+        return !quitting_;
+    }
+    void ExitLoop() override {
+        if (!loops_.empty()) {
+            loops_.back()->exit();
+        }
+    }
+    void Quit() override {
+        quitting_ = true;
+        for (QEventLoop* loop : loops_) {
+            loop->exit();
+        }
+    }
+    void ProcessEvents() override { QApplication::processEvents(); }
+
+    void ShowErrorBox(const std::string& title, const std::string& text) override {
+        QMessageBox box(QMessageBox::Critical, FromUtf8(title), FromUtf8(text), QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    int TextWidth(const TFont& font, const std::string& text) override {
+        return QFontMetrics(ToQFont(font)).horizontalAdvance(FromUtf8(text));
+    }
+    std::string ProgramFile() override { return QApplication::applicationFilePath().toStdString(); }
+    void UseLanguage(const std::string& language) override {
+        LoadToolkitTranslation(toolkit_, language);
+    }
+    void AddIconPicture(int side, const unsigned char* rgba) override {
+        QImage image(rgba, side, side, side * 4, QImage::Format_RGBA8888);
+        icon_.addPixmap(QPixmap::fromImage(image));
+        QApplication::setWindowIcon(icon_);
+    }
+
+private:
+    Toolkit toolkit_;
+    QIcon icon_;
+    std::vector<QEventLoop*> loops_;
+    bool quitting_ = false;
+};
+
+// A control's widget goes into its parent's.
+std::unique_ptr<Control> Backend::MakeControl(const State& state, Events& events, Control& parent) {
+    QWidget* into = dynamic_cast<Form*>(&parent);
+    if (into == nullptr) {
+        into = &static_cast<Part&>(parent).Widget();
+    }
+    switch (state.Kind) {
+        case ControlKind::Panel:
+            return std::make_unique<Panel>(state, events, into);
+        case ControlKind::Memo:
+            return std::make_unique<Memo>(state, events, into);
+        case ControlKind::Label:
+            return std::make_unique<Label>(state, events, into);
+        case ControlKind::Button:
+            return std::make_unique<Button>(state, events, into);
+        case ControlKind::CheckBox:
+            return std::make_unique<CheckBox>(state, events, into);
+        case ControlKind::RadioButton:
+        case ControlKind::Form:
+            break;
+    }
+    return std::make_unique<RadioButton>(state, events, into);
+}
+
 }  // namespace
 
-std::string TitleFromProgramFile(std::string_view path) {
-    QString name =
-        QFileInfo(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))).fileName();
-    qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0) {
-        name.truncate(dot);
-    }
-    return (name.left(1) + name.mid(1).toLower()).toStdString();
+std::unique_ptr<Application> MakeApplication(const char* programName) {
+    return std::make_unique<Backend>(programName);
 }
 
-TApplication::TApplication(const char* programName)
-    : native_(new native::Application(ToolkitArgc(programName), toolkitArgv)) {
-    ReleaseStartupMessages();
-    Application = this;
-    title_ = TitleFromProgramFile(QApplication::applicationFilePath().toStdString());
-    native_->setQuitOnLastWindowClosed(false);
-    LoadToolkitTranslation(*native_);
-}
-
-void TApplication::Run() {
-    if (mainForm_ == nullptr) {
-        return;
-    }
-    try {
-        // Shown, it comes up active, as a program's first window does, so that the keyboard
-        // works in it at once.
-        mainForm_->Show();
-        mainForm_->Native().Widget().activateWindow();
-    } catch (...) {
-        HandleException(std::current_exception());
-    }
-    QApplication::exec();
-}
-
-void TApplication::Terminate() { QApplication::quit(); }
-
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
-
-void TApplication::AddIconPicture(int side, const unsigned char* rgba) {
-    QImage image(rgba, side, side, side * 4, QImage::Format_RGBA8888);
-    native_->icon.addPixmap(QPixmap::fromImage(image));
-    QApplication::setWindowIcon(native_->icon);
-}
-
-void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(caption), FromWindows1250(text),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
-}
-
+}  // namespace native
 }  // namespace ikt::forms

@@ -2,27 +2,23 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "forms/application.h"
 #include "forms/qt/native.h"
 
-namespace ikt::forms {
+namespace ikt::forms::native {
 
-namespace native {
-
-Button::Button(TButton& owner, QWidget* parent) : QPushButton(parent), Control(owner) {
+Button::Button(const State& state, Events& events, QWidget* parent)
+    : QPushButton(parent), Part(*this, state, events) {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, [&owner] { RunEventHandler(owner.OnClick); });
+    connect(this, &QPushButton::clicked, this, [this] { Report().Clicked(); });
 }
 
-// Enter, from the main keys or the keypad, presses the button that has the focus.
+void Button::ApplyText() { setText(FromUtf8(Shown().Text)); }
+
 void Button::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        return;
+    if (!Offer(*event)) {
+        QPushButton::keyPressEvent(event);
     }
-    QPushButton::keyPressEvent(event);
 }
 
 // The style's own drawing, with a bold caption drawn twice where the face needs it.
@@ -48,25 +44,4 @@ void Button::paintEvent(QPaintEvent* event) {
     }
 }
 
-}  // namespace native
-
-TButton::TButton(TWinControl* parent)
-    : TControl(parent, native::Ptr<native::Control>(
-                           new native::Button(*this, &parent->Native().Widget()))) {}
-
-// Qt's own event for a changed caption carries no text a screen reader can read out, so the new
-// caption of the button that has the focus is told as a notification of its form.
-void TButton::SetCaption(std::string_view text) {
-    caption_ = text;
-    auto& button = static_cast<native::Button&>(Native());
-    const QString caption = FromWindows1250(text);
-    const bool tell = button.hasFocus() && button.text() != caption;
-    button.setText(caption);
-    if (auto* form = dynamic_cast<native::Form*>(button.window()); form != nullptr && tell) {
-        form->Announce(caption);
-    }
-}
-
-void TButton::Click() { static_cast<native::Button&>(Native()).click(); }
-
-}  // namespace ikt::forms
+}  // namespace ikt::forms::native

@@ -1,15 +1,17 @@
 #include "forms/qt/native.h"
 
-namespace ikt::forms {
+namespace ikt::forms::native {
 
-TCheckBox::TCheckBox(TWinControl* parent)
-    : TControl(parent, native::Ptr<native::Control>(
-                           new native::CheckBox(*this, &parent->Native().Widget()))) {}
-
-bool TCheckBox::Checked() const { return static_cast<native::CheckBox&>(Native()).isChecked(); }
-
-void TCheckBox::SetChecked(bool checked) {
-    static_cast<native::CheckBox&>(Native()).setChecked(checked);
+// A click reports; so does a change of the check that did not come from the form layer (an
+// assistive tool's toggle action sets it directly).
+CheckBox::CheckBox(const State& state, Events& events, QWidget* parent)
+    : QCheckBox(parent), Part(*this, state, events) {
+    connect(this, &QCheckBox::clicked, this, [this] { Report().Clicked(); });
+    connect(this, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked != Shown().Checked) {
+            Report().Clicked();
+        }
+    });
 }
 
-}  // namespace ikt::forms
+}  // namespace ikt::forms::native

@@ -1,17 +1,11 @@
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
 
 #include "forms/qt/native.h"
 
 namespace ikt::forms {
-
-namespace native {
-
-void Deleter::operator()(Control* part) const { delete part; }
-void Deleter::operator()(Timer* part) const { delete part; }
-
-}  // namespace native
 
 // System colours come from the application's palette at the moment of use, never from a
 // control's own palette, which may hold a colour set earlier.
@@ -29,12 +23,6 @@ QColor ToQColor(TColor color) {
     return QColor(color.Red(), color.Green(), color.Blue());
 }
 
-namespace {
-
-native::Form* FormOf(QWidget& widget) { return dynamic_cast<native::Form*>(widget.window()); }
-
-}  // namespace
-
 void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
                      TColor color) {
     QPalette palette = widget.palette();
@@ -44,60 +32,103 @@ void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole>
     widget.setPalette(palette);
 }
 
-void TControl::SetName(std::string_view name) {
-    name_ = name;
-    native_->Widget().setObjectName(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+namespace native {
+
+namespace {
+
+// A memo's background is its text area's; every other control's is its window colour. A
+// control without a colour of its own shows its parent's through the palette it inherits.
+void ApplyColor(QWidget& widget, const State& state) {
+    if (!state.OwnColor) {
+        return;
+    }
+    SetPaletteColor(widget, {state.Kind == ControlKind::Memo ? QPalette::Base : QPalette::Window},
+                    state.Color);
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native_->Widget().setGeometry(left, top, width, height);
-}
-
-int TControl::Left() const { return native_->Widget().x(); }
-int TControl::Top() const { return native_->Widget().y(); }
-int TControl::Width() const { return native_->Widget().width(); }
-int TControl::Height() const { return native_->Widget().height(); }
-
-void TControl::SetFont(const TFont& font) {
-    font_ = font;
-    QWidget& widget = native_->Widget();
-    widget.setFont(ToQFont(font));
-    SetPaletteColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
-                    font.Color);
-}
-
-void TControl::SetVisible(bool visible) { native_->Widget().setVisible(visible); }
-
-bool TControl::Visible() const {
-    const QWidget& widget = native_->Widget();
-    return widget.isWindow() ? widget.isVisible() : !widget.isHidden();
-}
-
-void TControl::SetEnabled(bool enabled) { native_->Widget().setEnabled(enabled); }
-bool TControl::Enabled() const { return native_->Widget().isEnabled(); }
-
-void TControl::SetTabOrder(int order) {
-    tabOrder_ = order;
-    if (native::Form* form = FormOf(native_->Widget())) {
-        form->UpdateTabChain();
+// A radio button that Tab does not stop at still takes the focus on a click; labels and panels
+// never take it.
+Qt::FocusPolicy FocusPolicyOf(const State& state) {
+    switch (state.Kind) {
+        case ControlKind::Label:
+        case ControlKind::Panel:
+            return Qt::NoFocus;
+        case ControlKind::RadioButton:
+            return state.TabStop ? Qt::StrongFocus : Qt::ClickFocus;
+        default:
+            return Qt::StrongFocus;
     }
 }
 
-void TControl::SetFocus() { native_->Widget().setFocus(Qt::OtherFocusReason); }
-bool TControl::Focused() const { return native_->Widget().hasFocus(); }
+}  // namespace
 
-void TControl::SetAccessibleName(std::string_view text) {
-    native_->Widget().setAccessibleName(FromWindows1250(text));
+void Part::Apply(Property property) {
+    switch (property) {
+        case Property::Name:
+            widget_.setObjectName(FromUtf8(state_.Name));
+            break;
+        case Property::Bounds:
+            widget_.setGeometry(state_.Bounds.Left, state_.Bounds.Top, state_.Bounds.Width,
+                                state_.Bounds.Height);
+            break;
+        case Property::Font:
+            widget_.setFont(ToQFont(state_.Font));
+            SetPaletteColor(widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
+                            state_.Font.Color);
+            break;
+        case Property::Color:
+            ApplyColor(widget_, state_);
+            break;
+        case Property::Text:
+            ApplyText();
+            break;
+        case Property::Visible:
+            widget_.setVisible(state_.Visible);
+            break;
+        case Property::Enabled:
+            widget_.setEnabled(state_.Enabled);
+            break;
+        case Property::TabStop:
+            widget_.setFocusPolicy(FocusPolicyOf(state_));
+            break;
+        case Property::Checked:
+            ApplyChecked();
+            break;
+        case Property::Accessible:
+            widget_.setAccessibleName(FromUtf8(state_.Accessible.Name));
+            widget_.setAccessibleDescription(FromUtf8(state_.Accessible.Description));
+            break;
+    }
 }
 
-void TControl::SetAccessibleDescription(std::string_view text) {
-    native_->Widget().setAccessibleDescription(FromWindows1250(text));
+// Enter counts from the main keys or the keypad, without other modifiers.
+bool Part::Offer(const QKeyEvent& event) {
+    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    std::optional<Key> key;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (modifiers == Qt::NoModifier) {
+                key = Key::Enter;
+            }
+            break;
+        case Qt::Key_Up:
+            key = Key::Up;
+            break;
+        case Qt::Key_Down:
+            key = Key::Down;
+            break;
+        case Qt::Key_Left:
+            key = Key::Left;
+            break;
+        case Qt::Key_Right:
+            key = Key::Right;
+            break;
+        default:
+            break;
+    }
+    return key && events_.KeyPressed(*key);
 }
 
-void TWinControl::SetColor(TColor color) {
-    color_ = color;
-    SetPaletteColor(Native().Widget(), {QPalette::Window}, color);
-}
-
+}  // namespace native
 }  // namespace ikt::forms

@@ -15,11 +15,6 @@ namespace ikt::forms {
 
 namespace {
 
-constexpr const char* TahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
-};
-
 // Narrower than Tahoma, so that fixed-size buttons and radio buttons show their captions whole.
 constexpr const char* FallbackFamilies[] = {"Liberation Sans Narrow", "DejaVu Sans Condensed"};
 
@@ -28,12 +23,13 @@ bool tahomaRegistered = false;
 // fontconfig's start, while the toolkit starts.
 std::jthread fontconfigStart;
 
-// The folder of the program's own faces: share/<program>/fonts beside the folder that holds the
-// program, the same in the build tree as where it is installed.
-QByteArray ProgramFontFolder() {
-    QFileInfo program(QCoreApplication::applicationFilePath());
-    return QFile::encodeName(QDir::cleanPath(program.absolutePath() + QStringLiteral("/../share/") +
-                                             program.fileName() + QStringLiteral("/fonts")));
+// A relative folder is the program file's folder's.
+QByteArray FontFolder(const std::string& folder) {
+    const QString path = QString::fromStdString(folder);
+    return QFile::encodeName(
+        QDir::cleanPath(QDir::isAbsolutePath(path)
+                            ? path
+                            : QCoreApplication::applicationDirPath() + QLatin1Char('/') + path));
 }
 
 // Whether the faces added for this process hold Tahoma both regular and bold.
@@ -56,8 +52,11 @@ bool ProcessFacesHoldTahoma() {
 // Adds the program's font folder through fontconfig, which keeps what it read of a folder in its
 // cache: a start then reads two cached records instead of parsing both files. A folder that does
 // not give both faces is taken back, so that only the files added instead give Tahoma.
-bool AddProgramFontFolder() {
-    const QByteArray folder = ProgramFontFolder();
+bool AddFontFolder(const std::string& where) {
+    if (where.empty()) {
+        return false;
+    }
+    const QByteArray folder = FontFolder(where);
     if (!QFileInfo(QFile::decodeName(folder)).isDir() ||
         !FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(folder.constData()))) {
         return false;
@@ -83,14 +82,14 @@ void StartFontconfig() {
 // which costs more than the rest of building both windows; so the faces are added without asking:
 // the program's font folder where it gives both, else the files themselves (a test program has
 // no such folder).
-bool RegisterTahoma() {
+bool RegisterTahoma(const FaceFiles& where) {
     if (fontconfigStart.joinable()) {
         fontconfigStart.join();
     }
-    tahomaRegistered = AddProgramFontFolder();
+    tahomaRegistered = AddFontFolder(where.Folder);
     if (!tahomaRegistered) {
-        for (const char* file : TahomaFiles) {
-            QString path = QString::fromLatin1(file);
+        for (const std::string& file : where.Files) {
+            QString path = QString::fromStdString(file);
             if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
                 tahomaRegistered = true;
             }

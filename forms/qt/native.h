@@ -1,9 +1,9 @@
 #pragma once
 
 // The Qt back end's parts of the form layer, for the back end itself and for the tests that
-// drive the Qt widgets directly.
+// drive the Qt widgets directly. Each control is a widget of its kind that shows the state the
+// form layer keeps and reports to it what the user did.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -20,19 +20,21 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/memo.h"
+#include "forms/native.h"
 #include "forms/panel.h"
-#include "forms/qt/deferred.h"
 #include "forms/radio_button.h"
 #include "forms/timer.h"
+#include "runtime/cp1250.h"
 
 class QButtonGroup;
-class QEventLoop;
 
 namespace ikt::forms {
 
-// Every text the program shows is Windows-1250 bytes; this is the one place that turns them into
-// what Qt draws.
-QString FromWindows1250(std::string_view text);
+inline QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+// A Windows-1250 text as Qt draws it, for tests.
+inline QString FromWindows1250(std::string_view text) { return FromUtf8(Cp1250ToUtf8(text)); }
 QColor ToQColor(TColor color);
 // Gives roles of a widget's palette a colour, leaving the others as they are.
 void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
@@ -53,125 +55,151 @@ namespace native {
 // Gives assistive tools the form layer's own accounts of its widgets; once is enough.
 void InstallAccessibility();
 
-// A control's widget, which knows the control it belongs to.
-class Control {
+// What every widget of the back end has: the state it shows and where it reports.
+class Part : public Control {
 public:
-    explicit Control(TControl& owner) : owner_(owner) {}
-    virtual ~Control() = default;
-    virtual QWidget& Widget() = 0;
-    TControl& Owner() const { return owner_; }
+    Part(QWidget& widget, const State& state, Events& events)
+        : widget_(widget), state_(state), events_(events) {}
+    QWidget& Widget() const { return widget_; }
+    const State& Shown() const { return state_; }
+    Events& Report() const { return events_; }
+
+    void Apply(Property property) override;
+    void Focus() override { widget_.setFocus(Qt::OtherFocusReason); }
+    bool HasFocus() const override { return widget_.hasFocus(); }
+
+    static Part* Of(QObject* widget) { return dynamic_cast<Part*>(widget); }
+
+protected:
+    // The text and check, which only some kinds show.
+    virtual void ApplyText() {}
+    virtual void ApplyChecked() {}
+    // A key the form layer may use; true when it did.
+    bool Offer(const QKeyEvent& event);
 
 private:
-    TControl& owner_;
+    QWidget& widget_;
+    const State& state_;
+    Events& events_;
 };
 
-class Memo final : public QPlainTextEdit, public Control, public Deferred {
+class Memo final : public QPlainTextEdit, public Part {
 public:
-    Memo(TMemo& owner, QWidget* parent);
-    QWidget& Widget() override { return *this; }
-    // Shows the owner's lines in the memo's font.
-    void Apply() override;
+    Memo(const State& state, Events& events, QWidget* parent);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void ApplyText() override;
 };
 
-class Label final : public QLabel, public Control, public Deferred {
+class Label final : public QLabel, public Part {
 public:
-    Label(TLabel& owner, QWidget* parent);
-    QWidget& Widget() override { return *this; }
-    // Sizes the label to its text.
-    void Apply() override;
+    Label(const State& state, Events& events, QWidget* parent);
 
 protected:
+    void ApplyText() override { setText(FromUtf8(Shown().Text)); }
     void paintEvent(QPaintEvent* event) override;
 };
 
-class Button final : public QPushButton, public Control {
+class Button final : public QPushButton, public Part {
 public:
-    Button(TButton& owner, QWidget* parent);
-    QWidget& Widget() override { return *this; }
+    Button(const State& state, Events& events, QWidget* parent);
 
 protected:
+    void ApplyText() override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
-class CheckBox final : public QCheckBox, public Control {
+// The tick box and the radio button leave their check to the form layer: a click only reports.
+class CheckBox final : public QCheckBox, public Part {
 public:
-    CheckBox(TCheckBox& owner, QWidget* parent) : QCheckBox(parent), Control(owner) {}
-    QWidget& Widget() override { return *this; }
+    CheckBox(const State& state, Events& events, QWidget* parent);
 
 protected:
+    void ApplyChecked() override { setChecked(Shown().Checked); }
+    void nextCheckState() override {}
     // The whole laid-out rectangle takes clicks, its edges included.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-class RadioButton final : public QRadioButton, public Control {
+class RadioButton final : public QRadioButton, public Part {
 public:
-    RadioButton(TRadioButton& owner, QWidget* parent);
-    QWidget& Widget() override { return *this; }
-    // The buttons of this one's group, in creation order.
-    QList<QAbstractButton*> Group() const;
+    RadioButton(const State& state, Events& events, QWidget* parent);
+    // The buttons of this one's parent, which assistive tools see as its group.
     QButtonGroup* ButtonGroup() const { return group_; }
 
 protected:
-    // The whole laid-out rectangle takes clicks, not only the indicator and caption.
+    void ApplyText() override { setText(FromUtf8(Shown().Text)); }
+    void ApplyChecked() override { setChecked(Shown().Checked); }
+    void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void UpdateTabStop();
-    void MoveWithinGroup(int step);
-
     QButtonGroup* group_;
 };
 
-class Panel final : public QFrame, public Control {
+class Panel final : public QFrame, public Part {
 public:
-    Panel(TPanel& owner, QWidget* parent);
-    QWidget& Widget() override { return *this; }
+    Panel(const State& state, Events& events, QWidget* parent);
 };
 
-class Form final : public QWidget, public Control {
+class Form final : public QWidget, public Window {
 public:
-    explicit Form(TForm& owner);
-    ~Form() override;
-    QWidget& Widget() override { return *this; }
-    void RunModalLoop();
-    // Kept above `owner` while shown, as its dialog; null: a window of its own.
-    void SetOwner(QWidget* owner);
-    // The focus chain from the controls' tab orders, a panel's own controls at its place.
-    void UpdateTabChain();
-    // Tells assistive tools `text` as a notification of this form, with whatever else the
-    // same event tells.
+    Form(const State& state, Events& events);
+
+    const State& Shown() const { return part_.Shown(); }
+
+    void Apply(Property property) override;
+    void Focus() override { setFocus(Qt::OtherFocusReason); }
+    bool HasFocus() const override { return hasFocus(); }
+    void Show(Window* owner) override;
+    void Hide() override { hide(); }
+    bool OnScreen() const override;
+    bool Active() const override { return isActiveWindow(); }
+    void Activate() override { activateWindow(); }
+    // Tells assistive tools `text` as a notification of this form.
+    void Announce(const std::string& text) override { Announce(FromUtf8(text)); }
     void Announce(const QString& text);
+
+    // Whether input to it is held back, while another form is modal.
+    bool Blocked() const { return !Shown().Enabled; }
     QObject* Announcer() const { return announcer_; }
     const QString& Announcement() const { return announcement_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
-    QEventLoop* modalLoop_ = nullptr;
-    void TellPending();
+    // Kept above `owner` while shown, as its dialog; null: a window of its own.
+    void SetOwner(QWidget* owner);
 
+    Part part_;
     QObject* announcer_;
     QString announcement_;
-    QStringList pending_;
 };
 
-class Timer {
+class PreciseTimer final : public Timer {
 public:
-    explicit Timer(TTimer& owner);
-    QTimer timer;
+    explicit PreciseTimer(TimerEvents& events);
+    bool Start(int ms) override;
+    void Stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
 };
 
 }  // namespace native
 
 // The widget behind a control, for tests that drive it as a user would.
-inline QWidget* QtWidget(const TControl* control) { return &control->Native().Widget(); }
+inline QWidget* QtWidget(const TControl* control) {
+    if (auto* form = dynamic_cast<native::Form*>(&control->Native())) {
+        return form;
+    }
+    return &static_cast<native::Part&>(control->Native()).Widget();
+}
 inline QPlainTextEdit* QtWidget(const TMemo* memo) {
     return static_cast<native::Memo*>(&memo->Native());
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "forms/application.h"
 #include "forms/win32/native.h"
 
 // Defines the identifiers of the accessibility interfaces and properties here.
@@ -146,104 +145,69 @@ private:
     bool comStarted_ = false;
 };
 
-AccessibilityService* Service() {
-    return forms::Application != nullptr ? forms::Application->Native().Accessibility() : nullptr;
-}
-
 }  // namespace
 
-void Application::StartAccessibility() {
+int RoleOf(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::Window:
+            return ROLE_SYSTEM_CLIENT;
+        case AccessibleRole::Dialog:
+            return ROLE_SYSTEM_DIALOG;
+        case AccessibleRole::Text:
+            return ROLE_SYSTEM_TEXT;
+        case AccessibleRole::Label:
+            return ROLE_SYSTEM_STATICTEXT;
+        case AccessibleRole::PushButton:
+            return ROLE_SYSTEM_PUSHBUTTON;
+        case AccessibleRole::CheckBox:
+            return ROLE_SYSTEM_CHECKBUTTON;
+        case AccessibleRole::RadioButton:
+            return ROLE_SYSTEM_RADIOBUTTON;
+        case AccessibleRole::Grouping:
+            break;
+    }
+    return ROLE_SYSTEM_GROUPING;
+}
+
+void Backend::StartAccessibility() {
     if (accessibility_ == nullptr) {
         UseAccessibility(std::make_unique<SystemAccessibility>());
     }
 }
 
-void Application::UseAccessibility(std::unique_ptr<AccessibilityService> service) {
+void Backend::UseAccessibility(std::unique_ptr<AccessibilityService> service) {
     accessibility_ = std::move(service);
-    for (Control* control : tracked_) {
-        control->ApplyAnnotations();
+    for (Part* part : tracked_) {
+        part->TellAccessibility();
     }
 }
 
-void Application::Untrack(Control* control) { std::erase(tracked_, control); }
-
-void Control::Annotate(bool name, std::string_view text) {
-    (name ? accessibleName_ : accessibleDescription_) = FromWindows1250(text);
-    ApplyAnnotations();
-}
-
-// What a screen reader is told of the control beyond what the system derives from its window:
-// what it is, and the texts the program gives it.
-void Control::TellAccessibility(AccessibilityService& service) {
-    service.Tell(window_, AccessibilityService::Fact::Role, static_cast<int>(AccessibleRole()));
-    service.Tell(window_, AccessibilityService::Fact::Name, AccessibleName());
-    service.Tell(window_, AccessibilityService::Fact::Description, accessibleDescription_);
-}
-
-std::wstring Control::AccessibleName() const { return accessibleName_; }
-
-// Once the window is made, whenever what is told changes, and once the service starts.
-void Control::ApplyAnnotations() {
-    AccessibilityService* service = Service();
+void Part::TellAccessibility() {
+    Backend* backend = TheBackend();
+    AccessibilityService* service = backend != nullptr ? backend->Accessibility() : nullptr;
     if (service != nullptr && window_ != nullptr) {
         TellAccessibility(*service);
     }
 }
 
-// A radio button's place in its group: the buttons of its parent, in creation order.
-void RadioButton::TellAccessibility(AccessibilityService& service) {
-    Control::TellAccessibility(service);
-    const std::vector<TRadioButton*> group = Group();
-    const auto self = std::find(group.begin(), group.end(), &static_cast<TRadioButton&>(Owner()));
-    service.Tell(Window(), AccessibilityService::Fact::PositionInSet,
-                 static_cast<int>(self - group.begin()) + 1);
-    service.Tell(Window(), AccessibilityService::Fact::SizeOfSet, static_cast<int>(group.size()));
-}
-
-// A panel is named after the group its radio buttons form.
-std::wstring Panel::AccessibleName() const {
-    const std::wstring own = Control::AccessibleName();
-    return own.empty() ? FromWindows1250(static_cast<TWinControl&>(Owner()).RadioGroupName()) : own;
-}
-
-// A control that names its radio buttons' group tells that group's window too.
-void WinControl::TellAccessibility(AccessibilityService& service) {
-    Control::TellAccessibility(service);
-    if (group_ != nullptr) {
-        group_->TellAccessibility(service);
+// What a screen reader is told of the control beyond what the system derives from its window:
+// what it is, the texts the program gives it, and a radio button's place in its group.
+void Part::TellAccessibility(AccessibilityService& service) {
+    using Fact = AccessibilityService::Fact;
+    const Accessibility& told = state_.Accessible;
+    service.Tell(window_, Fact::Role, RoleOf(told.Role));
+    service.Tell(window_, Fact::Name, FromUtf8(AccessibleName()));
+    service.Tell(window_, Fact::Description, FromUtf8(told.Description));
+    if (told.Position > 0) {
+        service.Tell(window_, Fact::PositionInSet, told.Position);
+        service.Tell(window_, Fact::SizeOfSet, told.SetSize);
     }
 }
 
 void RadioGroup::TellAccessibility(AccessibilityService& service) const {
     service.Tell(window_, AccessibilityService::Fact::Role, static_cast<int>(ROLE_SYSTEM_GROUPING));
     service.Tell(window_, AccessibilityService::Fact::Name,
-                 FromWindows1250(static_cast<TWinControl&>(holder_.Owner()).RadioGroupName()));
+                 FromUtf8(holder_.Shown().Accessible.Group));
 }
-
-// A form shown modally is a dialog.
-DWORD Form::AccessibleRole() const {
-    const bool modal = forms::Application != nullptr &&
-                       forms::Application->ModalForm() == &static_cast<TForm&>(Owner());
-    return modal ? ROLE_SYSTEM_DIALOG : ROLE_SYSTEM_CLIENT;
-}
-
-void ForgetAnnotations(HWND window) {
-    if (AccessibilityService* service = Service()) {
-        service->Forget(window);
-    }
-}
-
-void Announce(HWND window, const std::wstring& text) {
-    if (AccessibilityService* service = Service(); service != nullptr && window != nullptr) {
-        service->Announce(window, text);
-    }
-}
-
-DWORD Memo::AccessibleRole() const { return ROLE_SYSTEM_TEXT; }
-DWORD Label::AccessibleRole() const { return ROLE_SYSTEM_STATICTEXT; }
-DWORD Button::AccessibleRole() const { return ROLE_SYSTEM_PUSHBUTTON; }
-DWORD CheckBox::AccessibleRole() const { return ROLE_SYSTEM_CHECKBUTTON; }
-DWORD RadioButton::AccessibleRole() const { return ROLE_SYSTEM_RADIOBUTTON; }
-DWORD Panel::AccessibleRole() const { return ROLE_SYSTEM_GROUPING; }
 
 }  // namespace ikt::forms::native

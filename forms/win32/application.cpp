@@ -5,30 +5,209 @@
 #include <vector>
 
 #include "forms/application.h"
-#include "forms/form.h"
 #include "forms/win32/native.h"
 
-namespace ikt::forms {
+namespace ikt::forms::native {
 
-namespace native {
+namespace {
 
-void Deleter::operator()(Application* part) const { delete part; }
+Backend* backend = nullptr;
 
-Application::Application() {
+// The rows come as RGBA; an icon takes BGRA with straight alpha, and a mask that alpha
+// overrides.
+HICON MakeIcon(int side, const unsigned char* rgba) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = side;
+    info.bmiHeader.biHeight = -side;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const auto rowBytes = static_cast<std::size_t>((side + 15) / 16 * 2);
+    std::vector<unsigned char> maskBits(rowBytes * static_cast<std::size_t>(side), 0);
+    HBITMAP mask = CreateBitmap(side, side, 1, 1, maskBits.data());
+    HICON icon = nullptr;
+    if (color != nullptr && mask != nullptr) {
+        auto* out = static_cast<unsigned char*>(bits);
+        const std::size_t pixels = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
+        for (std::size_t i = 0; i < pixels; ++i) {
+            out[4 * i + 0] = rgba[4 * i + 2];
+            out[4 * i + 1] = rgba[4 * i + 1];
+            out[4 * i + 2] = rgba[4 * i + 0];
+            out[4 * i + 3] = rgba[4 * i + 3];
+        }
+        ICONINFO parts{TRUE, 0, 0, mask, color};
+        icon = CreateIconIndirect(&parts);
+    }
+    if (color != nullptr) {
+        DeleteObject(color);
+    }
+    if (mask != nullptr) {
+        DeleteObject(mask);
+    }
+    return icon;
+}
+
+}  // namespace
+
+Backend* TheBackend() { return backend; }
+
+Backend::Backend() {
     dpi::BecomeAware();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    backend = this;
 }
 
-Application::~Application() {
+Backend::~Backend() {
+    backend = nullptr;
     for (const Picture& picture : icons_) {
         DestroyIcon(picture.Icon);
     }
 }
 
-void Application::AddIcon(int side, HICON icon) { icons_.push_back({side, icon}); }
+std::unique_ptr<Window> Backend::MakeWindow(const State& state, Events& events) {
+    auto form = std::make_unique<Form>(state, events);
+    if (!icons_.empty()) {
+        form->SetIcons(Icon(true), Icon(false));
+    }
+    return form;
+}
 
-HICON Application::Icon(bool big) const {
+namespace {
+
+std::unique_ptr<Part> MakePart(const State& state, Events& events, Container* parent) {
+    switch (state.Kind) {
+        case ControlKind::Panel:
+            return std::make_unique<Panel>(state, events, parent);
+        case ControlKind::Memo:
+            return std::make_unique<Memo>(state, events, parent);
+        case ControlKind::Label:
+            return std::make_unique<Label>(state, events, parent);
+        case ControlKind::Button:
+            return std::make_unique<Button>(state, events, parent);
+        case ControlKind::CheckBox:
+            return std::make_unique<CheckBox>(state, events, parent);
+        case ControlKind::RadioButton:
+        case ControlKind::Form:
+            break;
+    }
+    return std::make_unique<RadioButton>(state, events, parent);
+}
+
+}  // namespace
+
+// Where its form's controls have their windows already, the new one gets its window at once,
+// above the older ones.
+std::unique_ptr<Control> Backend::MakeControl(const State& state, Events& events, Control& parent) {
+    auto& holder = dynamic_cast<Container&>(parent);
+    std::unique_ptr<Part> part = MakePart(state, events, &holder);
+    if (holder.ChildrenMade()) {
+        part->MakeWindow();
+        SetWindowPos(part->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    return std::unique_ptr<Control>(dynamic_cast<Control*>(part.release()));
+}
+
+// Ends at its own ExitLoop or the program's end. The end, seen here, stays asked for the loops
+// outside.
+bool Backend::RunLoop() {
+    if (quitting_) {
+        return false;
+    }
+    bool done = false;
+    loops_.push_back(&done);
+    MSG message;
+    while (!done) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            quitting_ = true;
+            if (got == 0 && loops_.size() > 1) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+            }
+            break;
+        }
+        Deliver(message);
+    }
+    loops_.pop_back();
+    return !quitting_;
+}
+
+// The loop waits for a message: an empty one wakes it to see that it is done.
+void Backend::ExitLoop() {
+    if (!loops_.empty()) {
+        *loops_.back() = true;
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+    }
+}
+
+void Backend::Quit() {
+    quitting_ = true;
+    PostQuitMessage(0);
+}
+
+void Backend::ProcessEvents() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the loop that waits for it.
+            quitting_ = true;
+            if (!loops_.empty()) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+            }
+            return;
+        }
+        Deliver(message);
+    }
+}
+
+// Application-modal, as the platform's own error box: the box's owner is the active window,
+// and every other window of the program takes no input until OK is pressed.
+void Backend::ShowErrorBox(const std::string& title, const std::string& text) {
+    HWND owner = GetActiveWindow();
+    OtherWindowsDisabled others(owner);
+    MessageBoxW(owner, FromUtf8(text).c_str(), FromUtf8(title).c_str(),
+                MB_OK | MB_ICONSTOP | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
+}
+
+int Backend::TextWidth(const TFont& font, const std::string& text) {
+    return forms::TextWidth(font, 96, FromUtf8(text));
+}
+
+std::string Backend::ProgramFile() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return ToUtf8(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// A program file that carries its own icon has it as every form's class icon already
+// (form.cpp), made from the same pictures: setting them on each window again would only make
+// the system convert the icon twice more per window.
+void Backend::AddIconPicture(int side, const unsigned char* rgba) {
+    if (FindResourceW(GetModuleHandleW(nullptr), L"MAINICON", RT_GROUP_ICON) != nullptr) {
+        return;
+    }
+    HICON icon = MakeIcon(side, rgba);
+    if (icon == nullptr) {
+        return;
+    }
+    icons_.push_back({side, icon});
+    for (Form* form : forms_) {
+        form->SetIcons(Icon(true), Icon(false));
+    }
+}
+
+void Backend::AddForm(Form& form) { forms_.push_back(&form); }
+
+HICON Backend::Icon(bool big) const {
     const int wanted = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
     HICON best = nullptr;
     int bestDistance = 0;
@@ -42,12 +221,18 @@ HICON Application::Icon(bool big) const {
     return best;
 }
 
+// Tab and Shift+Tab go to the form layer, from wherever the focus is in a form; the keyboard is
+// in use then, and focus rectangles show from now on.
 void Deliver(const MSG& message) {
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
         GetKeyState(VK_MENU) >= 0) {
         if (Form* form = Form::Containing(message.hwnd)) {
-            form->FocusNext(GetKeyState(VK_SHIFT) >= 0);
-            return;
+            const Key key = GetKeyState(VK_SHIFT) >= 0 ? Key::Tab : Key::BackTab;
+            if (form->Report().KeyPressed(key)) {
+                SendMessageW(form->Hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                             0);
+                return;
+            }
         }
     }
     TranslateMessage(&message);
@@ -91,159 +276,17 @@ OtherWindowsDisabled::OtherWindowsDisabled(HWND except) {
     }
 }
 
-void OtherWindowsDisabled::Restore() {
+OtherWindowsDisabled::~OtherWindowsDisabled() {
     for (HWND window : disabled_) {
         if (IsWindow(window)) {
             EnableWindow(window, TRUE);
         }
     }
-    disabled_.clear();
-}
-
-}  // namespace native
-
-namespace {
-
-std::wstring ProgramFile() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-// How the program was asked to show its first window: maximised or minimised without
-// activation are kept, anything else shows it normally.
-int StartupShowCommand() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    if ((startup.dwFlags & STARTF_USESHOWWINDOW) != 0 &&
-        (startup.wShowWindow == SW_SHOWMAXIMIZED || startup.wShowWindow == SW_SHOWMINNOACTIVE)) {
-        return startup.wShowWindow;
-    }
-    return SW_SHOW;
-}
-
-}  // namespace
-
-std::string TitleFromProgramFile(std::string_view path) {
-    std::size_t slash = path.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos && dot > 0) {
-        name = name.substr(0, dot);
-    }
-    std::wstring title = FromUtf8(name);
-    if (title.size() > 1) {
-        CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
-    }
-    return ToUtf8(title);
 }
 
 // The program's name is not needed here: the system gives the program file itself.
-TApplication::TApplication(const char*) : native_(new native::Application()) {
-    Application = this;
-    title_ = TitleFromProgramFile(ToUtf8(ProgramFile()));
+std::unique_ptr<Application> MakeApplication(const char* /*programName*/) {
+    return std::make_unique<Backend>();
 }
 
-void TApplication::Run() {
-    if (mainForm_ == nullptr) {
-        return;
-    }
-    try {
-        static_cast<native::Form&>(mainForm_->Native()).ShowWith(StartupShowCommand());
-    } catch (...) {
-        HandleException(std::current_exception());
-    }
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        native::Deliver(message);
-    }
-    native_->quitting = true;
-}
-
-void TApplication::Terminate() {
-    native_->quitting = true;
-    PostQuitMessage(0);
-}
-
-void TApplication::ProcessMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            // Left for the loop that waits for it.
-            native_->quitting = true;
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        native::Deliver(message);
-    }
-}
-
-// The rows come as RGBA; an icon takes BGRA with straight alpha, and a mask that alpha
-// overrides. A program file that carries its own icon has it as every form's class icon
-// already (form.cpp), made from the same pictures: setting them on each window again would only
-// make the system convert the icon twice more per window.
-void TApplication::AddIconPicture(int side, const unsigned char* rgba) {
-    if (side <= 0 || rgba == nullptr ||
-        FindResourceW(GetModuleHandleW(nullptr), L"MAINICON", RT_GROUP_ICON) != nullptr) {
-        return;
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP color = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const auto rowBytes = static_cast<std::size_t>((side + 15) / 16 * 2);
-    std::vector<unsigned char> maskBits(rowBytes * static_cast<std::size_t>(side), 0);
-    HBITMAP mask = CreateBitmap(side, side, 1, 1, maskBits.data());
-    HICON icon = nullptr;
-    if (color != nullptr && mask != nullptr) {
-        auto* out = static_cast<unsigned char*>(bits);
-        const std::size_t pixels = static_cast<std::size_t>(side) * static_cast<std::size_t>(side);
-        for (std::size_t i = 0; i < pixels; ++i) {
-            out[4 * i + 0] = rgba[4 * i + 2];
-            out[4 * i + 1] = rgba[4 * i + 1];
-            out[4 * i + 2] = rgba[4 * i + 0];
-            out[4 * i + 3] = rgba[4 * i + 3];
-        }
-        ICONINFO parts{TRUE, 0, 0, mask, color};
-        icon = CreateIconIndirect(&parts);
-    }
-    if (color != nullptr) {
-        DeleteObject(color);
-    }
-    if (mask != nullptr) {
-        DeleteObject(mask);
-    }
-    if (icon == nullptr) {
-        return;
-    }
-    native_->AddIcon(side, icon);
-    for (TForm* form : forms_) {
-        for (bool big : {true, false}) {
-            SendMessageW(form->Native().Window(), WM_SETICON, big ? ICON_BIG : ICON_SMALL,
-                         reinterpret_cast<LPARAM>(native_->Icon(big)));
-        }
-    }
-}
-
-// Application-modal, as the platform's own error box: the box's owner is the active window,
-// and every other window of the program takes no input until OK is pressed.
-void TApplication::ShowErrorBox(const std::string& caption, const std::string& text) {
-    HWND owner = GetActiveWindow();
-    native::OtherWindowsDisabled others(owner);
-    MessageBoxW(owner, FromWindows1250(text).c_str(), FromUtf8(caption).c_str(),
-                MB_OK | MB_ICONSTOP | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
-}
-
-}  // namespace ikt::forms
+}  // namespace ikt::forms::native

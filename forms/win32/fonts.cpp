@@ -110,46 +110,9 @@ FontCache& Fonts() {
 
 }  // namespace
 
-namespace {
-
-constexpr const char* TahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
-};
-
-// Under Wine, the name of a file of the host system as the program sees it; null elsewhere.
-std::wstring HostFile(const char* path) {
-    using ToDosName = LPWSTR(CDECL*)(LPCSTR);
-    FARPROC found = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name");
-    if (found == nullptr) {
-        return {};
-    }
-    auto toDosName = reinterpret_cast<ToDosName>(reinterpret_cast<void (*)()>(found));
-    LPWSTR name = toDosName(path);
-    if (name == nullptr) {
-        return {};
-    }
-    std::wstring result = name;
-    HeapFree(GetProcessHeap(), 0, name);
-    return result;
-}
-
-}  // namespace
-
-// Windows has Tahoma among its own fonts. Wine may not load the copy that Debian's fonts-wine
-// keeps in Wine's data folder: under Wine this process adds those files for itself, without first
-// walking the system's fonts to see whether it has to. Tahoma is there once its regular face is.
-bool RegisterTahoma() {
-    if (tahomaKnown) {
-        return true;
-    }
-    for (const char* file : TahomaFiles) {
-        std::wstring name = HostFile(file);
-        if (!name.empty() && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES &&
-            AddFontResourceExW(name.c_str(), FR_PRIVATE, nullptr) > 0 && file == TahomaFiles[0]) {
-            tahomaKnown = true;
-        }
-    }
+// Windows has Tahoma among its own fonts, as a Windows program finds them; the files a program
+// keeps for other systems are not needed here.
+bool RegisterTahoma(const FaceFiles& /*where*/) {
     if (!tahomaKnown) {
         tahomaKnown = HasFamily(L"Tahoma");
     }

@@ -1,78 +1,51 @@
 #include "forms/win32/native.h"
 
-namespace ikt::forms {
+namespace ikt::forms::native {
 
-namespace native {
-
-Label::Label(TLabel& owner, Control* parent) : Control(owner, parent) { Created(); }
+Label::Label(const State& state, Events& events, Container* parent)
+    : Implements(state, events, parent), own_(state.Color) {}
 
 // A static text on one line, '&' shown as it is.
-Control::Kind Label::WindowKind() const {
+Part::Kind Label::WindowKind() const {
     return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, true};
 }
 
-// Measuring waits for the window: until then the label keeps its laid-out width.
-void Label::MakeWindow() {
-    if (Window() == nullptr) {
-        designed_.Width = Unscale(TextWidth(Font(), Dpi(), Text()));
-        Control::MakeWindow();
+// The form layer sizes the label to its text at 96 dpi; at the window's density the text may
+// need a pixel more or less, and the window takes what it needs.
+RECT Label::Placed() const {
+    RECT placed = Part::Placed();
+    placed.right = placed.left + TextWidth(Shown().Font, Dpi(), FromUtf8(Shown().Text));
+    return placed;
+}
+
+// A new text or font changes the width the text needs.
+void Label::Apply(Property property) {
+    switch (property) {
+        case Property::Color:
+            own_.Set(Shown().Color);
+            if (Hwnd() != nullptr) {
+                InvalidateRect(Hwnd(), nullptr, TRUE);
+            }
+            return;
+        case Property::Text:
+        case Property::Font:
+            Part::Apply(property);
+            Reposition();
+            return;
+        default:
+            Part::Apply(property);
     }
 }
 
-void Label::SetCaption(std::string_view text) {
-    SetText(FromWindows1250(text));
-    Measure();
-}
-
-void Label::SetColor(TColor color) {
-    own_.reset();
-    own_.emplace(color);
-    if (Window() != nullptr) {
-        InvalidateRect(Window(), nullptr, TRUE);
+// Opaque: the static text fills its rectangle with this brush before it draws the text. Without
+// a colour of its own, it shows its parent's.
+HBRUSH Label::SetColors(HDC dc) {
+    if (!Shown().OwnColor) {
+        return SetParentColors(dc);
     }
+    SetTextColor(dc, ToColorRef(Shown().Font.Color));
+    SetBkColor(dc, own_.Color());
+    return own_.Handle();
 }
 
-void Label::ApplyFont(const TFont& font) {
-    Control::ApplyFont(font);
-    Measure();
-}
-
-void Label::Measure() {
-    if (Window() == nullptr) {
-        return;
-    }
-    const int width = TextWidth(Font(), Dpi(), Text());
-    designed_.Width = Unscale(width);
-    SetWindowPos(Window(), nullptr, 0, 0, width, Scale(designed_.Height),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Opaque: the static text fills its rectangle with this brush before it draws the text.
-HBRUSH Label::Colors(HDC dc) {
-    if (!own_) {
-        return ParentColors(dc);
-    }
-    SetTextColor(dc, ToColorRef(Font().Color));
-    SetBkColor(dc, own_->Color());
-    return own_->Handle();
-}
-
-}  // namespace native
-
-TLabel::TLabel(TWinControl* parent)
-    : TControl(parent,
-               native::Ptr<native::Control>(new native::Label(*this, native::PartOf(parent)))) {}
-
-void TLabel::SetCaption(std::string_view text) {
-    caption_ = text;
-    static_cast<native::Label&>(Native()).SetCaption(text);
-}
-
-void TLabel::SetColor(TColor color) {
-    color_ = color;
-    static_cast<native::Label&>(Native()).SetColor(color);
-}
-
-TColor TLabel::Color() const { return color_.value_or(Parent()->Color()); }
-
-}  // namespace ikt::forms
+}  // namespace ikt::forms::native

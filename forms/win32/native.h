@@ -1,14 +1,14 @@
 #pragma once
 
-// The Win32 back end's parts of the form layer: each control is a small object around its
-// window, found from the window's handle; a form or panel hands back to each child what the
-// system tells it about that child (its commands, the colours to paint it in).
+// The Win32 back end of the form layer: each control is a small object around its window, found
+// from the window's handle, which shows the state the form layer keeps and reports what the user
+// did; a form or panel hands back to each child what the system tells it about that child (its
+// commands, the colours to paint it in).
 //
-// A control keeps its state (place, font, text, shown, enabled, checked) itself, and its window
-// is made from that state when its form is about to come on screen, all of a form's controls at
-// once. Building a window's controls costs a round of system calls for every property set; made
-// in one call each, late, they cost little, and a form shown modally from the OnShow of another
-// comes up first.
+// A control's window is made from its state when its form is about to come on screen, all of a
+// form's controls at once. Building a window's controls costs a round of system calls for every
+// property set; made in one call each, late, they cost little, and a form shown modally from the
+// OnShow of another comes up first.
 
 // The W functions throughout, and the system's macros (cursor and resource names) to match.
 #ifndef UNICODE
@@ -27,28 +27,19 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
-#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "forms/button.h"
-#include "forms/check_box.h"
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/memo.h"
-#include "forms/panel.h"
-#include "forms/radio_button.h"
-#include "forms/timer.h"
-
-#include <memory>
+#include "forms/control.h"
+#include "forms/native.h"
 
 namespace ikt::forms {
 
-// Every text the program shows is Windows-1250 bytes; this is the one place that turns them into
-// what the W functions take.
-std::wstring FromWindows1250(std::string_view text);
+// The form layer's texts are UTF-8; the W functions take UTF-16. A malformed sequence becomes
+// U+FFFD.
 std::wstring FromUtf8(std::string_view text);
 std::string ToUtf8(std::wstring_view text);
 
@@ -75,12 +66,11 @@ RECT OuterRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, in
 
 namespace native {
 
-class Control;
+class Container;
 class Form;
-class WinControl;
 
 // What the program tells the system's accessibility service of a window beyond what the system
-// finds out from the window itself. The application's own hands it on to the system; a test puts
+// finds out from the window itself. The back end's own hands it on to the system; a test puts
 // one in its place that keeps what it is told.
 class AccessibilityService {
 public:
@@ -95,8 +85,8 @@ public:
     virtual void Announce(HWND window, const std::wstring& text) = 0;
 };
 
-// The part of the parent a new control belongs to; every control but a form has one.
-Control* PartOf(TWinControl* parent);
+// A role as the accessibility service names it.
+int RoleOf(AccessibleRole role);
 
 // A background colour and the brush that paints it: the system's own brush for a system colour,
 // one of its own for any other, made when the colour is set.
@@ -116,71 +106,52 @@ private:
     HBRUSH own_ = nullptr;
 };
 
-// A rectangle in the layout's pixels, relative to the parent's client area.
-struct Bounds {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-};
-
-// A control and its window, which knows the control it belongs to. Its messages come to
-// Receive, through one static window procedure for the program's own window classes and one
-// subclass procedure for the system's controls.
-class Control {
+// What every control of the back end has: the state it shows, where it reports, and its window,
+// which knows the part it belongs to. Its messages come to Receive, through one static window
+// procedure for the program's own window classes and one subclass procedure for the system's
+// controls.
+class Part {
 public:
-    Control(TControl& owner, Control* parent);
-    Control(const Control&) = delete;
-    Control& operator=(const Control&) = delete;
-    virtual ~Control();
+    Part(const State& state, Events& events, Container* parent);
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+    virtual ~Part();
 
     // Null until the window is made.
-    HWND Window() const { return window_; }
-    // The window, made now with the rest of its form's if it was not yet.
-    HWND Handle();
-    TControl& Owner() const { return owner_; }
-    Control* Parent() const { return parent_; }
-    Form& OwnerForm();
-    static Control* FromWindow(HWND window);
+    HWND Hwnd() const { return window_; }
+    const State& Shown() const { return state_; }
+    Events& Report() const { return events_; }
+    Container* Parent() const { return parent_; }
+    Form& OwnerForm() const;
+    static Part* FromWindow(HWND window);
 
     int Dpi() const;
     int Scale(int pixels) const { return MulDiv(pixels, Dpi(), 96); }
     int Unscale(int pixels) const { return MulDiv(pixels, 96, Dpi()); }
 
-    virtual void Place(const Bounds& bounds);
+    // Shows a property of the state on the window; nothing to do before the window is made,
+    // which is made from the state.
+    virtual void Apply(Property property);
+    virtual void Focus();
+    virtual bool HasFocus() const;
+
+    // Makes the window from the state; a form or panel makes its controls' too.
+    virtual void MakeWindow();
     // Moves the window to where the control stands, in the window that holds it.
     void Reposition();
-    // Where the control stands, in the layout's pixels.
-    virtual Bounds Current() const { return designed_; }
-    virtual void ApplyFont(const TFont& font);
-    const TFont& Font() const { return font_; }
-    void SetText(std::wstring text);
-    const std::wstring& Text() const { return text_; }
-    virtual void Show(bool visible);
-    virtual bool Shown() const { return visible_; }
-    void Enable(bool enabled);
-    bool IsEnabled() const { return enabled_; }
-    void TakeFocus();
     // Places the control and sets its font again, after its window's density changed.
     virtual void Rescale();
 
-    // Whether Tab stops here when the control is in the tab order, shown and enabled.
-    virtual bool IsTabStop() const { return false; }
-    void SetInTabOrder(bool inTabOrder);
-    void UpdateTabStop();
+    // What the parent received about this control: a notification it sent (WM_COMMAND).
+    virtual void Notified(WORD /*code*/) {}
+    // Sets the text and background colours to paint the control in on `dc`, and returns the
+    // brush of its background; null: the system's own colours.
+    virtual HBRUSH SetColors(HDC /*dc*/) { return nullptr; }
 
-    // What the parent received about this control: a command, and the request for the colours
-    // to paint it in (the brush, or null for the system's default).
-    virtual void Command(WORD /*code*/) {}
-    virtual HBRUSH Colors(HDC /*dc*/) { return nullptr; }
-
-    // What a screen reader announces of the control beyond its own text: a name, or a
-    // description. Kept here, and told to the accessibility service once an assistive tool has
-    // first asked the program for its windows' accessible objects, and from then on.
-    void Annotate(bool name, std::string_view text);
-    void ApplyAnnotations();
-    // What the control is, as the accessibility service names roles.
-    virtual DWORD AccessibleRole() const = 0;
-
-    // Makes the window from the state kept here; a form or panel makes its controls' too.
-    virtual void MakeWindow();
+    // What the service is told of this control, once its window is made, whenever it changes,
+    // and once the service starts.
+    void TellAccessibility();
+    virtual void TellAccessibility(AccessibilityService& service);
 
 protected:
     struct Kind {
@@ -190,48 +161,46 @@ protected:
         bool SystemControl;  // one of the system's classes, subclassed
     };
     virtual Kind WindowKind() const = 0;
+    // Where the window stands, in pixels of its host window.
+    virtual RECT Placed() const;
+    // The window's text, from the state's.
+    virtual std::wstring WindowText() const { return FromUtf8(state_.Text); }
     // What the window holds beyond what it was made with.
     virtual void WindowMade() {}
-    // The end of every control's constructor: where its form is on screen already, the window
-    // is made at once, above the older ones.
-    void Created();
     // Takes the window made for this control; from then on its messages come to Receive.
     void Attach(HWND window, bool systemControl);
     virtual LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
-    // What the service is told of this control: its role, name and description.
-    virtual void TellAccessibility(AccessibilityService& service);
     // The name told; empty: the one the system derives from the window's text.
-    virtual std::wstring AccessibleName() const;
-    // Sets text and background colour for a control painted on its parent's colour.
-    HBRUSH ParentColors(HDC dc) const;
+    virtual std::string AccessibleName() const { return state_.Accessible.Name; }
+    // The colours of a control painted on its parent's background.
+    HBRUSH SetParentColors(HDC dc) const;
 
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
-    Bounds designed_;
-
 private:
-    // Moves the focus on before this control goes out of reach of it.
-    void GiveUpFocus();
-
-    TControl& owner_;
-    Control* parent_;
+    const State& state_;
+    Events& events_;
+    Container* parent_;
     HWND window_ = nullptr;
     // A system control's own procedure, which this object's stands in front of.
     WNDPROC systemProcedure_ = nullptr;
-    std::wstring accessibleName_;
-    std::wstring accessibleDescription_;
-    TFont font_;
-    std::wstring text_;
-    bool visible_ = true;
-    bool enabled_ = true;
-    bool inTabOrder_ = false;
+};
+
+// A part as the form layer sees it: the native interface, carried out by the back end's `Base`.
+template <typename Interface, typename Base = Part>
+class Implements : public Interface, public Base {
+public:
+    using Base::Base;
+    void Apply(Property property) override { Base::Apply(property); }
+    void Focus() override { Base::Focus(); }
+    bool HasFocus() const override { return Base::HasFocus(); }
 };
 
 // What the system tells `host` of one of its child windows, handed back to the child's own
-// object: its commands and the request for the colours to paint it in. Nothing when the message
-// is not one of those or the child is not one of the program's.
+// object: its notifications and the request for the colours to paint it in. Nothing when the
+// message is not one of those or the child is not one of the program's.
 std::optional<LRESULT> HandToChild(HWND host, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The window that holds a form's radio buttons where the form names their group. Screen readers
@@ -241,7 +210,7 @@ std::optional<LRESULT> HandToChild(HWND host, UINT message, WPARAM wParam, LPARA
 // stays at its place on the form.
 class RadioGroup {
 public:
-    explicit RadioGroup(WinControl& holder);
+    explicit RadioGroup(Container& holder);
     RadioGroup(const RadioGroup&) = delete;
     RadioGroup& operator=(const RadioGroup&) = delete;
     ~RadioGroup();
@@ -254,26 +223,34 @@ public:
     void TellAccessibility(AccessibilityService& service) const;
 
 private:
-    std::vector<Control*> Buttons() const;
+    std::vector<Part*> Buttons() const;
     RECT Wanted() const;
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
 
-    WinControl& holder_;
+    Container& holder_;
     HWND window_ = nullptr;
     RECT placed_{};
 };
 
-// A form or a panel: a window of the program's own class that paints its background and hands
-// its children's messages back to them.
-class WinControl : public Control {
+// A form or a panel: a window of the program's own class that paints its background, holds its
+// controls' parts and hands their messages back to them.
+class Container : public Part {
 public:
-    WinControl(TControl& owner, Control* parent, TColor color);
-    void SetColor(TColor color);
+    Container(const State& state, Events& events, Container* parent);
+
+    // Its controls' parts, in creation order.
+    const std::vector<Part*>& Children() const { return children_; }
+    void Adopt(Part& child) { children_.push_back(&child); }
+    void Release(Part& child) { std::erase(children_, &child); }
     const Brush& Background() const { return background_; }
     bool ChildrenMade() const { return childrenMade_; }
+
+    void Apply(Property property) override;
     void MakeWindow() override;
     void Rescale() override;
+    using Part::TellAccessibility;
+    void TellAccessibility(AccessibilityService& service) override;
 
     // The window a child's window lies in, and where that window's client area lies in this
     // one's: this one's own, or a radio button's named group.
@@ -281,251 +258,201 @@ public:
         HWND Window;
         POINT Origin;
     };
-    Host HostOf(const Control& child) const;
+    Host HostOf(const Part& child) const;
     // After one of its radio buttons moved, showed or hid.
     void FitRadioGroup();
 
 protected:
-    // A panel is the group of its radio buttons itself.
-    virtual bool IsRadioGroup() const { return false; }
     // The last created first: each new window goes below the ones made before it, so a control
-    // created later lies above.
+    // created later lies above. A form names its radio buttons' group; a panel is that group.
     void MakeChildren();
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void TellAccessibility(AccessibilityService& service) override;
 
 private:
+    std::vector<Part*> children_;
     Brush background_;
+    HFONT font_ = nullptr;  // kept as a dialog keeps it, for what asks the window for its font
     bool childrenMade_ = false;
-    // Made with the children, where this control names its radio buttons' group.
+    // Made with the children, where a form names its radio buttons' group.
     std::unique_ptr<RadioGroup> group_;
 };
 
-class Form final : public WinControl {
+class Form final : public Implements<Window, Container> {
 public:
-    explicit Form(TForm& owner);
+    Form(const State& state, Events& events);
+    ~Form() override;
 
     // The form that a window lies on, if it is one of the program's.
     static Form* Containing(HWND window);
-
     int FormDpi() const { return dpi_; }
-    // Outer top-left corner and client size.
-    void Place(const Bounds& bounds) override;
-    Bounds Current() const override;
-    void MoveTo(int left, int top);
-    void Resize(int clientWidth, int clientHeight);
-    void Show(bool visible) override;
-    bool Shown() const override;
+    void SetIcons(HICON big, HICON small);
+
+    void Apply(Property property) override;
+    void Focus() override;
     // Its controls' windows, made now if they are not yet.
     void MakeWindow() override { MakeChildren(); }
-    // OnShow runs first, then the window goes on screen, active: by `command`, or at the top
-    // of the others without one.
-    void ShowWith(std::optional<int> command);
-    void RunModalLoop();
-    // The same close request as the close box.
-    void RequestClose();
-
-    // Tab and Shift+Tab: the next control by tab order that can take the focus, a panel's own
-    // controls at the panel's place.
-    void FocusNext(bool forward);
-    // Moves the focus off `leaving` (and off everything inside it) to the next control.
-    void FocusPast(const Control& leaving);
-    DWORD AccessibleRole() const override;
+    void Show(Window* owner) override;
+    void Hide() override;
+    bool OnScreen() const override;
+    bool Active() const override { return GetActiveWindow() == Hwnd(); }
+    void Activate() override { SetForegroundWindow(Hwnd()); }
+    void Announce(const std::string& text) override;
 
 protected:
     Kind WindowKind() const override { return {}; }
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    friend class Control;
-
-    std::vector<Control*> TabChain() const;
-    bool Reachable(const Control& control) const;
-    bool CanFocus(const Control& control, const Control* leaving) const;
-    void FocusFrom(const Control* from, bool forward, const Control* leaving);
-    void RestoreFocus();
+    // The place and size still to be taken, with `flags` and at `after` in the stacking order
+    // (none: where it is).
+    void TakePlace(HWND after, UINT flags);
     void ChangeDpi(int dpi, const RECT& suggested);
-    void ApplyIfShown();
-    void Apply(HWND after, UINT flags);
 
     int dpi_;
-    bool movePending_ = false;
-    bool sizePending_ = false;
-    Control* lastFocus_ = nullptr;
-    bool* modalDone_ = nullptr;
+    bool placePending_ = false;
+    bool shownBefore_ = false;
 };
 
-class Panel final : public WinControl {
+class Panel final : public Implements<Control, Container> {
 public:
-    Panel(TPanel& owner, Control* parent);
-    DWORD AccessibleRole() const override;
+    Panel(const State& state, Events& events, Container* parent);
 
 protected:
-    bool IsRadioGroup() const override { return true; }
     Kind WindowKind() const override;
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
-    std::wstring AccessibleName() const override;
+    // Named after the group its radio buttons form.
+    std::string AccessibleName() const override;
 };
 
-class Memo final : public Control {
+class Memo final : public Implements<Control> {
 public:
-    Memo(TMemo& owner, Control* parent);
-    void ShowLines(std::string_view lines);
-    void SetColor(TColor color);
-    bool IsTabStop() const override { return true; }
-    HBRUSH Colors(HDC dc) override;
-    DWORD AccessibleRole() const override;
+    Memo(const State& state, Events& events, Container* parent);
+    void Apply(Property property) override;
+    HBRUSH SetColors(HDC dc) override;
 
 protected:
     Kind WindowKind() const override;
+    std::wstring WindowText() const override;
 
 private:
     Brush background_;
 };
 
-class Label final : public Control {
+class Label final : public Implements<Control> {
 public:
-    Label(TLabel& owner, Control* parent);
-    void SetCaption(std::string_view text);
-    void SetColor(TColor color);
-    void ApplyFont(const TFont& font) override;
-    void MakeWindow() override;
-    HBRUSH Colors(HDC dc) override;
-    DWORD AccessibleRole() const override;
+    Label(const State& state, Events& events, Container* parent);
+    void Apply(Property property) override;
+    HBRUSH SetColors(HDC dc) override;
 
 protected:
     Kind WindowKind() const override;
+    // As wide as its text needs at its density.
+    RECT Placed() const override;
 
 private:
-    // Sizes the label to its text in its font, its left edge and height kept.
-    void Measure();
-
-    std::optional<Brush> own_;
+    Brush own_;
 };
 
-class Button final : public Control {
+class Button final : public Implements<Control> {
 public:
-    Button(TButton& owner, Control* parent);
-    void Press();
-    bool IsTabStop() const override { return true; }
-    void Command(WORD code) override;
-    DWORD AccessibleRole() const override;
+    using Implements::Implements;
+    void Notified(WORD code) override;
 
 protected:
     Kind WindowKind() const override;
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-class CheckBox final : public Control {
+class CheckBox final : public Implements<Control> {
 public:
-    CheckBox(TCheckBox& owner, Control* parent);
-    bool Checked() const;
-    void SetCheck(bool checked);
-    bool IsTabStop() const override { return true; }
-    HBRUSH Colors(HDC dc) override { return ParentColors(dc); }
-    DWORD AccessibleRole() const override;
+    using Implements::Implements;
+    void Apply(Property property) override;
+    void Notified(WORD code) override;
+    HBRUSH SetColors(HDC dc) override { return SetParentColors(dc); }
 
 protected:
     Kind WindowKind() const override;
-    void WindowMade() override;
-
-private:
-    bool checked_ = false;  // until the window holds it
+    void WindowMade() override { Apply(Property::Checked); }
 };
 
-class RadioButton final : public Control {
+class RadioButton final : public Implements<Control> {
 public:
-    RadioButton(TRadioButton& owner, Control* parent);
-    bool Checked() const { return checked_; }
-    void SetCheck(bool checked);
-    // The radio buttons of this one's parent, in creation order: its group.
-    std::vector<TRadioButton*> Group() const;
-    // Its group's window, where it has one, follows it.
-    void Place(const Bounds& bounds) override;
-    void Show(bool visible) override;
-    bool IsTabStop() const override { return checked_; }
-    void Command(WORD code) override;
-    HBRUSH Colors(HDC dc) override { return ParentColors(dc); }
-    DWORD AccessibleRole() const override;
+    using Implements::Implements;
+    void Apply(Property property) override;
+    void Notified(WORD code) override;
+    HBRUSH SetColors(HDC dc) override { return SetParentColors(dc); }
 
 protected:
     Kind WindowKind() const override;
-    void WindowMade() override;
+    void WindowMade() override { Apply(Property::Checked); }
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void TellAccessibility(AccessibilityService& service) override;
 
 private:
-    void MoveWithinGroup(int step);
-
-    bool checked_ = false;
     bool takingFocus_ = false;
 };
 
-class Timer {
+// The back end: the loops, the error box, the icons and the accessibility service.
+class Backend final : public Application {
 public:
-    explicit Timer(TTimer& owner);
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
-    ~Timer();
+    Backend();
+    ~Backend() override;
 
-    // Asks the system for the timer; false when it supplies none.
-    bool Start(int interval);
-    void Stop();
-    bool Running() const { return running_; }
-    int Remaining(int interval) const;
-    void Tick();
+    std::unique_ptr<Window> MakeWindow(const State& state, Events& events) override;
+    std::unique_ptr<Control> MakeControl(const State& state, Events& events,
+                                         Control& parent) override;
+    std::unique_ptr<native::Timer> MakeTimer(TimerEvents& events) override;
 
-private:
-    TTimer& owner_;
-    UINT_PTR id_ = 0;
-    bool running_ = false;
-    std::chrono::steady_clock::time_point last_;
-};
+    bool RunLoop() override;
+    void ExitLoop() override;
+    void Quit() override;
+    void ProcessEvents() override;
 
-class Application {
-public:
-    Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
-    ~Application();
+    void ShowErrorBox(const std::string& title, const std::string& text) override;
+    int TextWidth(const TFont& font, const std::string& text) override;
+    std::string ProgramFile() override;
+    void AddIconPicture(int side, const unsigned char* rgba) override;
+    // The system draws its own texts in its user's language.
+    void UseLanguage(const std::string& /*language*/) override {}
 
     // Starting the accessibility service costs as much as building a window, so it starts
     // only where an assistive tool first asks a window for its accessible object; then every
-    // control's annotations go to it.
+    // control's facts go to it.
     void StartAccessibility();
     // In place of the system's service, from now on (for tests).
     void UseAccessibility(std::unique_ptr<AccessibilityService> service);
     // Null until then.
     AccessibilityService* Accessibility() const { return accessibility_.get(); }
-    // The controls whose windows exist, told to the service when it starts.
-    void Track(Control* control) { tracked_.push_back(control); }
-    void Untrack(Control* control);
+    // The parts whose windows exist, told to the service when it starts.
+    void Track(Part& part) { tracked_.push_back(&part); }
+    void Untrack(Part& part) { std::erase(tracked_, &part); }
 
-    void AddIcon(int side, HICON icon);
-    // The picture closest to the system's size for big or small icons, if any was given.
-    HICON Icon(bool big) const;
-
-    // Set once the program is told to end, so that no form comes on screen after that.
-    bool quitting = false;
+    // Every form, which takes the icon as it comes.
+    void AddForm(Form& form);
+    void RemoveForm(Form& form) { std::erase(forms_, &form); }
 
 private:
     struct Picture {
         int Side;
         HICON Icon;
     };
+    // The picture closest to the system's size for big or small icons, if any was given.
+    HICON Icon(bool big) const;
+
     std::vector<Picture> icons_;
-    std::vector<Control*> tracked_;
+    std::vector<Form*> forms_;
+    std::vector<Part*> tracked_;
     std::unique_ptr<AccessibilityService> accessibility_;
+    // Each running loop's flag that ends it; a loop ends too once the program is told to end.
+    std::vector<bool*> loops_;
+    bool quitting_ = false;
 };
 
-// Hands a message of any loop to the dialog-key handling (Tab and Shift+Tab move the focus
-// through a form's tab order) or else to its window.
-void Deliver(const MSG& message);
+// The back end, while it exists; null otherwise.
+Backend* TheBackend();
 
-// Takes back what a screen reader was told of a window beyond its own text.
-void ForgetAnnotations(HWND window);
-// Tells screen readers `text` as a notification of the window, without moving the focus.
-void Announce(HWND window, const std::wstring& text);
+// Hands a message of any loop to the form layer's keys (Tab and Shift+Tab move the focus through
+// a form's tab order) or else to its window.
+void Deliver(const MSG& message);
 
 // For what escapes everything inside a window procedure: the application object reports it, so
 // that it never unwinds through the system's message delivery.
@@ -538,8 +465,7 @@ public:
     explicit OtherWindowsDisabled(HWND except);
     OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
     OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
-    ~OtherWindowsDisabled() { Restore(); }
-    void Restore();
+    ~OtherWindowsDisabled();
 
 private:
     std::vector<HWND> disabled_;
@@ -547,7 +473,17 @@ private:
 
 }  // namespace native
 
-// The window behind a control, for tests that drive it as a user would; made if it is not yet.
-inline HWND Win32Window(const TControl* control) { return control->Native().Handle(); }
+// The part behind a control, and its window, for tests that drive it as a user would; the
+// window is made with its form's if it is not yet.
+inline native::Part& Win32Part(const TControl* control) {
+    return dynamic_cast<native::Part&>(control->Native());
+}
+inline HWND Win32Window(const TControl* control) {
+    native::Part& part = Win32Part(control);
+    if (part.Hwnd() == nullptr) {
+        part.OwnerForm().MakeWindow();
+    }
+    return part.Hwnd();
+}
 
 }  // namespace ikt::forms

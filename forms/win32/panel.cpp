@@ -1,8 +1,6 @@
 #include "forms/win32/native.h"
 
-namespace ikt::forms {
-
-namespace native {
+namespace ikt::forms::native {
 
 namespace {
 
@@ -21,9 +19,10 @@ const wchar_t* PanelClass(WNDPROC procedure) {
 
 }  // namespace
 
-Panel::Panel(TPanel& owner, Control* parent) : WinControl(owner, parent, clBtnFace) { Created(); }
+Panel::Panel(const State& state, Events& events, Container* parent)
+    : Implements(state, events, parent) {}
 
-Control::Kind Panel::WindowKind() const {
+Part::Kind Panel::WindowKind() const {
     return {PanelClass(WindowProcedure), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false};
 }
 
@@ -32,23 +31,19 @@ Control::Kind Panel::WindowKind() const {
 LRESULT Panel::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_PAINT) {
         PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Window(), &paint);
+        HDC dc = BeginPaint(Hwnd(), &paint);
         RECT rect{};
-        GetClientRect(Window(), &rect);
+        GetClientRect(Hwnd(), &rect);
         DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
-        EndPaint(Window(), &paint);
+        EndPaint(Hwnd(), &paint);
         return 0;
     }
-    return WinControl::Receive(message, wParam, lParam);
+    return Container::Receive(message, wParam, lParam);
 }
 
-}  // namespace native
-
-TPanel::TPanel(TWinControl* parent)
-    : TWinControl(parent,
-                  native::Ptr<native::Control>(new native::Panel(*this, native::PartOf(parent))),
-                  clBtnFace) {
-    SetColor(clBtnFace);
+std::string Panel::AccessibleName() const {
+    const std::string& own = Shown().Accessible.Name;
+    return own.empty() ? Shown().Accessible.Group : own;
 }
 
-}  // namespace ikt::forms
+}  // namespace ikt::forms::native

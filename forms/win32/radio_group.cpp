@@ -1,4 +1,3 @@
-#include "forms/application.h"
 #include "forms/win32/native.h"
 #include "runtime/exceptions.h"
 
@@ -22,13 +21,13 @@ const wchar_t* RadioGroupClass(WNDPROC procedure) {
 }  // namespace
 
 // Made where its buttons will stand, so that none of them has to move once made.
-RadioGroup::RadioGroup(WinControl& holder) : holder_(holder), placed_(Wanted()) {
+RadioGroup::RadioGroup(Container& holder) : holder_(holder), placed_(Wanted()) {
     const bool shown = !IsRectEmpty(&placed_);
     window_ = CreateWindowExW(
         WS_EX_CONTROLPARENT, RadioGroupClass(WindowProcedure), L"",
         WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (shown ? DWORD{WS_VISIBLE} : 0),
         placed_.left, placed_.top, placed_.right - placed_.left, placed_.bottom - placed_.top,
-        holder.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        holder.Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (window_ == nullptr) {
         throw EOutOfResources("Error creating window");
     }
@@ -36,15 +35,18 @@ RadioGroup::RadioGroup(WinControl& holder) : holder_(holder), placed_(Wanted()) 
 
 // Its buttons' windows are gone by now: a control destroys its own before its parent's.
 RadioGroup::~RadioGroup() {
-    ForgetAnnotations(window_);
+    if (Backend* backend = TheBackend();
+        backend != nullptr && backend->Accessibility() != nullptr) {
+        backend->Accessibility()->Forget(window_);
+    }
     DestroyWindow(window_);
 }
 
-std::vector<Control*> RadioGroup::Buttons() const {
-    std::vector<Control*> buttons;
-    for (TControl* control : static_cast<TWinControl&>(holder_.Owner()).Controls()) {
-        if (dynamic_cast<TRadioButton*>(control) != nullptr) {
-            buttons.push_back(&control->Native());
+std::vector<Part*> RadioGroup::Buttons() const {
+    std::vector<Part*> buttons;
+    for (Part* child : holder_.Children()) {
+        if (child->Shown().Kind == ControlKind::RadioButton) {
+            buttons.push_back(child);
         }
     }
     return buttons;
@@ -54,9 +56,9 @@ std::vector<Control*> RadioGroup::Buttons() const {
 // with none shown.
 RECT RadioGroup::Wanted() const {
     RECT wanted{};
-    for (const Control* button : Buttons()) {
-        const Bounds at = button->Current();
-        if (!button->Shown() || at.Width <= 0 || at.Height <= 0) {
+    for (const Part* button : Buttons()) {
+        const Rect& at = button->Shown().Bounds;
+        if (!button->Shown().Visible || at.Width <= 0 || at.Height <= 0) {
             continue;
         }
         const int left = holder_.Scale(at.Left), top = holder_.Scale(at.Top);
@@ -76,7 +78,7 @@ void RadioGroup::Fit() {
     const UINT show = IsRectEmpty(&wanted) ? SWP_HIDEWINDOW : SWP_SHOWWINDOW;
     SetWindowPos(window_, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                  wanted.bottom - wanted.top, SWP_NOZORDER | SWP_NOACTIVATE | show);
-    for (Control* button : Buttons()) {
+    for (Part* button : Buttons()) {
         button->Reposition();
     }
 }
@@ -91,8 +93,7 @@ LRESULT CALLBACK RadioGroup::WindowProcedure(HWND window, UINT message, WPARAM w
         }
         switch (message) {
             case WM_ERASEBKGND:
-                if (auto* holder =
-                        static_cast<WinControl*>(Control::FromWindow(GetParent(window)))) {
+                if (auto* holder = static_cast<Container*>(Part::FromWindow(GetParent(window)))) {
                     RECT rect{};
                     GetClientRect(window, &rect);
                     FillRect(reinterpret_cast<HDC>(wParam), &rect, holder->Background().Handle());
@@ -101,8 +102,8 @@ LRESULT CALLBACK RadioGroup::WindowProcedure(HWND window, UINT message, WPARAM w
                 break;
             case WM_GETOBJECT:
                 // An assistive tool is asking; the system's own accessible object answers.
-                if (forms::Application != nullptr) {
-                    forms::Application->Native().StartAccessibility();
+                if (Backend* backend = TheBackend()) {
+                    backend->StartAccessibility();
                 }
                 break;
             default:

@@ -454,11 +454,14 @@ def test_accessible_roles(session):
     """What a screen reader is told of the notice and the selectors: the notice is a modal
     dialog; the nine selectors are radio buttons with their state, each the child of a named
     group of its own (Témakör, Sorrend), at its place in that group."""
-    nodes = session.wait_for(lambda: (lambda n: n if any(x["name"] == "mind" for x in n)
-                                      else None)(accessible_nodes(session)), 20, "the tree")
+    nodes = session.wait_for(lambda: (lambda n: n if any(x["role"] == "dialog" for x in n)
+                                      else None)(accessible_nodes(session)), 20, "the notice")
     dialogs = [n for n in nodes if n["role"] == "dialog"]
     check(len(dialogs) == 1 and dialogs[0]["modal"], "the notice is told as %r" %
           [(n["role"], n["name"], n["modal"]) for n in nodes if n["parent_role"] == "application"])
+    session.dismiss_first_notice()
+    nodes = session.wait_for(lambda: (lambda n: n if any(x["name"] == "mind" for x in n)
+                                      else None)(accessible_nodes(session)), 20, "the tree")
     radios = {n["name"]: n for n in nodes if n["name"] in TOPICS + ["Sorban", "Véletlen"]}
     groups = [("Témakör", TOPICS, "mind"), ("Sorrend", ["Véletlen", "Sorban"], "Sorban")]
     for group, members, checked in groups:

@@ -64,6 +64,83 @@ TEST_F(Contract, AMemoHoldsEachAppendedTextWithALineBreak) {
     EXPECT_EQ(memo.Lines(), "Mit jelent a <b> jel?\n\n");
 }
 
+// What each control shows, read from the back end itself: what a hidden form's controls were
+// given shows once the form is on screen, and each change after that shows at once.
+TEST_F(Contract, EachControlShowsWhatItIsGiven) {
+    TForm form;
+    form.SetCaption("Ablak \xE1rv\xEDzt\xFBr\xF5");
+    form.SetClientSize(400, 300);
+    TMemo memo(&form);
+    memo.SetBounds(10, 10, 200, 60);
+    memo.SetFont({12, false, clBlue});
+    memo.SetColor(clYellow);
+    memo.AppendLine("K\xE9rd\xE9s");
+    memo.AppendLine("<b>");
+    TLabel label(&form);
+    label.SetBounds(220, 10, 20, 16);
+    label.SetCaption("12");
+    label.SetColor(clSkyBlue);
+    TButton button(&form);
+    button.SetBounds(250, 10, 75, 25);
+    button.SetCaption("Ki\xE9rt\xE9kel");
+    button.SetTabOrder(0);
+    TCheckBox tick(&form);
+    tick.SetBounds(10, 80, 17, 17);
+    tick.SetChecked(true);
+    TPanel panel(&form);
+    panel.SetBounds(200, 90, 100, 81);
+    panel.SetColor(clLime);
+    driver->ShowActive(form);
+
+    const testing::Seen shownMemo = driver->Look(memo);
+    EXPECT_EQ(shownMemo.Text, "K\xC3\xA9rd\xC3\xA9s\n<b>\n");
+    EXPECT_EQ(shownMemo.Background, 0xFFFF00U);
+    EXPECT_EQ(shownMemo.Foreground, 0x0000FFU);
+    EXPECT_EQ(driver->Look(form).Text, "Ablak \xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91");
+    EXPECT_EQ(driver->Look(label).Text, "12");
+    EXPECT_EQ(driver->Look(label).Background, 0xA6CAF0U);
+    EXPECT_EQ(driver->Look(button).Text, "Ki\xC3\xA9rt\xC3\xA9kel");
+    EXPECT_EQ(driver->Look(panel).Background, 0x00FF00U);
+    struct Row {
+        TControl* Control;
+        int Left, Top, Width, Height;
+    };
+    const Row rows[] = {{&memo, 10, 10, 200, 60},
+                        {&label, 220, 10, label.Width(), 16},
+                        {&button, 250, 10, 75, 25},
+                        {&tick, 10, 80, 17, 17},
+                        {&panel, 200, 90, 100, 81}};
+    for (const Row& row : rows) {
+        const testing::Seen seen = driver->Look(*row.Control);
+        EXPECT_EQ(std::vector<int>({seen.Left, seen.Top, seen.Width, seen.Height}),
+                  std::vector<int>({row.Left, row.Top, row.Width, row.Height}))
+            << row.Control->Name();
+        EXPECT_TRUE(seen.Visible && seen.Enabled);
+    }
+    EXPECT_TRUE(driver->Look(tick).Checked);
+    EXPECT_EQ(driver->Look(form).Width, 400);
+    EXPECT_EQ(driver->Look(form).Height, 300);
+
+    memo.ClearLines();
+    memo.AppendLine("M\xE1sik");
+    memo.SetColor(clLime);
+    label.SetVisible(false);
+    button.SetEnabled(false);
+    tick.SetChecked(false);
+    memo.SetBounds(12, 14, 180, 50);
+    EXPECT_EQ(driver->Look(memo).Text, "M\xC3\xA1sik\n");
+    EXPECT_EQ(driver->Look(memo).Background, 0x00FF00U);
+    EXPECT_EQ(driver->Look(memo).Left, 12);
+    EXPECT_EQ(driver->Look(memo).Height, 50);
+    EXPECT_FALSE(driver->Look(label).Visible);
+    EXPECT_FALSE(driver->Look(button).Enabled);
+    EXPECT_FALSE(driver->Look(tick).Checked);
+    driver->Click(tick, 8, 8);
+    EXPECT_TRUE(driver->Look(tick).Checked && tick.Checked());
+    memo.SetFocus();
+    EXPECT_TRUE(driver->WaitFor([&] { return driver->Look(memo).Focused; }, 1000));
+}
+
 TEST_F(Contract, ALabelSizesItselfToItsTextWithTheLeftEdgeFixed) {
     TForm form;
     TLabel label(&form);
@@ -379,9 +456,11 @@ TEST_F(Contract, AModalFormBlocksTheOthersAndItsLoopRunsTheTimers) {
     inside.SetInterval(10);
     int ticks = 0;
     bool modalWhileOpen = false;
+    bool mainTookInput = true;
     inside.OnTimer = [&] {
         if (++ticks == 3) {
             modalWhileOpen = Application->ModalForm() == &notice;
+            mainTookInput = driver->Look(main).Enabled;
             driver->Click(button, 10, 10);
             notice.Close();
         }
@@ -391,12 +470,51 @@ TEST_F(Contract, AModalFormBlocksTheOthersAndItsLoopRunsTheTimers) {
     inside.SetEnabled(false);
     EXPECT_GE(ticks, 3);
     EXPECT_TRUE(modalWhileOpen);
+    EXPECT_FALSE(mainTookInput);
+    EXPECT_TRUE(driver->Look(main).Enabled);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Application->ModalForm(), nullptr);
     EXPECT_FALSE(notice.Visible());
     driver->WaitFor([&] { return false; }, 50);
     driver->Click(button, 10, 10);
     EXPECT_EQ(clicks, 1) << "the form takes input again once the modal one is closed";
+}
+
+// A form shown modally from another one's loop, and that other form closed meanwhile: each
+// ShowModal returns once its own form is closed, the inner first.
+TEST_F(Contract, AModalFormClosedUnderAnotherReturnsOnceThatOneIsClosed) {
+    TForm first, second;
+    std::vector<std::string> returned;
+    TTimer open(&first), close(&second), guard(&first);
+    open.SetInterval(10);
+    open.OnTimer = [&] {
+        open.SetEnabled(false);
+        second.ShowModal();
+        returned.push_back("second");
+    };
+    close.SetInterval(10);
+    close.OnTimer = [&] {
+        close.SetEnabled(false);
+        first.Close();
+        second.Close();
+    };
+    second.OnShow = [&] { close.SetEnabled(true); };
+    bool rescued = false;
+    guard.SetInterval(2000);
+    guard.OnTimer = [&] {
+        guard.SetEnabled(false);
+        rescued = true;
+        Application->Native().ExitLoop();
+    };
+    first.OnShow = [&] {
+        open.SetEnabled(true);
+        guard.SetEnabled(true);
+    };
+    first.ShowModal();
+    returned.push_back("first");
+    EXPECT_EQ(returned, (std::vector<std::string>{"second", "first"}));
+    EXPECT_FALSE(rescued) << "the first form's loop went on after it was closed";
+    EXPECT_FALSE(first.Visible() || second.Visible());
 }
 
 // A form shown modally while the main form is on screen is owned by it, as a dialog is: kept

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -31,6 +34,8 @@ struct Accessible {
     std::string Group{};  // the name of the group a radio button is in
     int Position = 0;     // its place there, from 1; 0 outside a group
     int GroupSize = 0;
+    std::string Value{};  // a text box's content as read out; empty for the other kinds
+    bool Modal = false;   // a form shown modally
     bool operator==(const Accessible&) const = default;
 };
 
@@ -39,6 +44,22 @@ inline std::ostream& operator<<(std::ostream& out, const Accessible& told) {
                << (told.Checked ? "checked" : "unchecked") << ", \"" << told.Group << "\" "
                << told.Position << "/" << told.GroupSize << "}";
 }
+
+// What the back end shows of a control, read from the native control itself, not from the form
+// layer's state; UTF-8, line breaks as '\n'.
+struct Seen {
+    std::string Text{};                            // a caption, a form's title, a memo's text
+    int Left = 0, Top = 0, Width = 0, Height = 0;  // in the layout's pixels; see TControl
+    std::uint32_t Background = 0;                  // 0xRRGGBB, as drawn behind the text
+    std::uint32_t Foreground = 0;                  // the text's
+    bool Visible = false;  // itself, whatever its window's state; a form: on screen
+    bool Enabled = false;  // a form: whether it takes input
+    bool Checked = false;
+    bool Focused = false;
+    int FontPixels = 0;    // the pixel height of the font its text is drawn in
+    bool Bold = false;     // whether that font is bold
+    bool TabStop = false;  // whether Tab may stop at it
+};
 
 // What a user does to the form layer's windows, carried out through the back end's own input
 // path, and the error boxes the user answers. Each back end has its own.
@@ -57,12 +78,27 @@ public:
     // Whether the window system keeps `form` above `owner` as its dialog; with a null owner,
     // whether `form` belongs to no other window.
     virtual bool OwnedBy(forms::TForm& form, const forms::TForm* owner) = 0;
+    // What the back end shows of the control.
+    virtual Seen Look(forms::TControl& control) = 0;
     // What a screen reader is told of the control.
     virtual Accessible Told(forms::TControl& control) = 0;
     // The last notification a screen reader was told as the form's; empty if none.
     virtual std::string LastAnnouncement(forms::TForm& form) = 0;
     // The error boxes shown since the driver was made, each answered with OK as it came up.
     virtual const std::vector<ErrorBox>& ErrorBoxes() = 0;
+
+    // The control a click at a point of the form's client area lands on, as the window system
+    // finds it: the topmost control shown there, one on a panel included; null where it meets
+    // the form itself. A driver that cannot tell yet fails the test that asks.
+    virtual forms::TControl* At(forms::TForm& /*form*/, int /*x*/, int /*y*/) {
+        ADD_FAILURE() << "this driver does not tell which control lies at a point";
+        return nullptr;
+    }
+    // The window system asks the form to close, as its close box, its system menu's Close and
+    // Alt+F4 do.
+    virtual void RequestClose(forms::TForm& /*form*/) {
+        ADD_FAILURE() << "this driver does not ask a form to close";
+    }
 };
 
 // The driver of the back end this build has.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "app/face_files.h"
 #include "forms/application.h"
 #include "forms/fonts.h"
 
@@ -14,9 +15,10 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     ikt::forms::TApplication app(argv[0]);
+    app.UseToolkitLanguage("hu");
     // A test can ask for the face the layer falls back to where Tahoma is missing.
     if (!qEnvironmentVariableIsSet("IKT_TEST_WITHOUT_TAHOMA")) {
-        ikt::forms::RegisterTahoma();
+        ikt::forms::RegisterTahoma({"", ikt::TahomaFiles().Files});
     }
     return RUN_ALL_TESTS();
 }

@@ -1,64 +1,65 @@
 #include <gtest/gtest.h>
-#include <QAbstractButton>
-#include <QApplication>
-#include <QPushButton>
-#include <QStyle>
-#include <QTest>
 
-#include "forms/application.h"
+#include <array>
+#include <string>
+#include <vector>
+
 #include "forms/fonts.h"
+#include "runtime/cp1250.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/ZELK_IT.h"
 #include "ui/main_window_layout.h"
 
-namespace ikt {
+namespace ikt::testing {
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
 // The main window as the program creates it, on screen and active after the first notice.
-class MainWindow : public testing::ProgramFixture {
+class MainWindow : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         Start();
     }
 
-    static QWidget* Named(std::string_view name) {
-        return QtWidget(Form1)->findChild<QWidget*>(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    }
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    static void Click(const forms::TControl* control) { Click(QtWidget(control)); }
     // What a click in the rectangle shared by Evaluate and Next lands on.
-    static QWidget* InSharedRectangle() { return QtWidget(Form1)->childAt(802, 515); }
-    static QColor Base(forms::TMemo* memo) {
-        return QtWidget(memo)->palette().color(QPalette::Base);
-    }
-    static QString FocusName() { return QApplication::focusWidget()->objectName(); }
+    forms::TControl* InSharedRectangle() { return driver->At(*Form1, 802, 515); }
+    void ClickSharedRectangle() { ClickAt(*Form1->Button2, 37, 12); }
+    std::uint32_t Background(forms::TControl* control) { return driver->Look(*control).Background; }
 };
 
 TEST_F(MainWindow, EveryControlStandsWhereTheLayoutPutsIt) {
     for (const ControlLayout& row : MainWindowLayout()) {
-        QWidget* widget = Named(row.Name);
-        ASSERT_NE(widget, nullptr) << row.Name;
-        EXPECT_EQ(widget->parentWidget(), row.OnPanel ? QtWidget(Form1->Panel1) : QtWidget(Form1))
+        forms::TControl* control = Of(row);
+        ASSERT_NE(control, nullptr) << row.Name;
+        EXPECT_EQ(control->Name(), row.Name);
+        EXPECT_EQ(control->Parent(),
+                  row.OnPanel ? static_cast<forms::TWinControl*>(Form1->Panel1) : Form1)
             << row.Name;
-        EXPECT_EQ(widget->x(), row.Left) << row.Name;
-        EXPECT_EQ(widget->y(), row.Top) << row.Name;
-        EXPECT_EQ(widget->height(), row.Height) << row.Name;
+        const Seen seen = driver->Look(*control);
+        EXPECT_EQ(seen.Left, row.Left) << row.Name;
+        EXPECT_EQ(seen.Top, row.Top) << row.Name;
+        EXPECT_EQ(seen.Height, row.Height) << row.Name;
         // A label's width follows its text; the others keep theirs.
-        if (qobject_cast<QLabel*>(widget) == nullptr) {
-            EXPECT_EQ(widget->width(), row.Width) << row.Name;
+        if (dynamic_cast<forms::TLabel*>(control) == nullptr) {
+            EXPECT_EQ(seen.Width, row.Width) << row.Name;
         }
-        EXPECT_EQ(widget->font().pixelSize(), row.FontPixels) << row.Name;
-        EXPECT_EQ(widget->font().bold(), row.Bold) << row.Name;
+        EXPECT_EQ(seen.FontPixels, row.FontPixels) << row.Name;
+        EXPECT_EQ(seen.Bold, row.Bold) << row.Name;
+        // A click in its middle reaches it, on its panel too; the hidden Evaluate does not
+        // cover Next yet.
+        if (seen.Visible) {
+            const auto [x, y] = InWindow(*control, seen.Width / 2, seen.Height / 2);
+            EXPECT_EQ(driver->At(*Form1, x, y), control) << row.Name;
+        }
     }
-    EXPECT_EQ(QtWidget(Form1)->size(), QSize(853, 541));
-    EXPECT_EQ(QtWidget(Form1)->windowTitle(), Utf8("ZELK IKT alapismeretek"));
-    EXPECT_EQ(QtWidget(Form1)->palette().color(QPalette::Window), QColor(166, 202, 240));
-    EXPECT_EQ(QtWidget(Form1->Panel1)->palette().color(QPalette::Window),
-              QtWidget(Form1)->palette().color(QPalette::Button));
+    const Seen window = driver->Look(*Form1);
+    EXPECT_EQ(window.Width, 853);
+    EXPECT_EQ(window.Height, 541);
+    EXPECT_EQ(window.Text, "ZELK IKT alapismeretek");
+    EXPECT_EQ(window.Background, 0xA6CAF0U);
+    // The panel keeps the system's face colour, the one a push button is drawn in.
+    EXPECT_EQ(Background(Form1->Panel1), Background(Form1->Button4));
+    EXPECT_NE(Background(Form1->Panel1), window.Background);
 }
 
 TEST_F(MainWindow, WithTahomaTheLabelsThatKeepTheirTextKeepTheirLaidOutWidth) {
@@ -68,196 +69,156 @@ TEST_F(MainWindow, WithTahomaTheLabelsThatKeepTheirTextKeepTheirLaidOutWidth) {
     for (forms::TLabel* label : {Form1->Label1, Form1->Label5, Form1->Label7, Form1->Label9}) {
         for (const ControlLayout& row : MainWindowLayout()) {
             if (row.Name == label->Name()) {
-                EXPECT_EQ(label->Width(), row.Width) << row.Name;
+                EXPECT_EQ(driver->Look(*label).Width, row.Width) << row.Name;
             }
         }
     }
 }
 
 TEST_F(MainWindow, StartsWaitingWithEmptyMemosAndZeroCounters) {
-    EXPECT_TRUE(QtWidget(Form1->RadioButton9)->isChecked());
-    EXPECT_TRUE(QtWidget(Form1->RadioButton8)->isChecked());
-    EXPECT_FALSE(QtWidget(Form1->RadioButton7)->isChecked());
+    EXPECT_TRUE(driver->Look(*Form1->RadioButton9).Checked);
+    EXPECT_TRUE(driver->Look(*Form1->RadioButton8).Checked);
+    EXPECT_FALSE(driver->Look(*Form1->RadioButton7).Checked);
     for (forms::TMemo* memo :
          {Form1->KerdesM, Form1->AvalaszM, Form1->BvalaszM, Form1->CvalaszM, Form1->DvalaszM}) {
-        EXPECT_EQ(memo->Lines(), "\n") << memo->Name();
+        EXPECT_EQ(Shown(*memo), "\n") << memo->Name();
     }
     for (forms::TLabel* label :
          {Form1->Label2, Form1->Label3, Form1->Label4, Form1->Label6, Form1->Label10}) {
-        EXPECT_EQ(label->Caption(), "0") << label->Name();
+        EXPECT_EQ(Shown(*label), "0") << label->Name();
     }
-    EXPECT_EQ(QtWidget(Form1->Label8)->text(), Utf8("Eltelt idő"));
-    EXPECT_EQ(QtWidget(Form1->Button4)->text(), QStringLiteral("START"));
-    EXPECT_EQ(InSharedRectangle(), QtWidget(Form1->Button2));
-    EXPECT_EQ(QtWidget(Form1->Button2)->text(), Utf8("Következő"));
-    EXPECT_FALSE(QtWidget(Form1->Button2)->isEnabled());
-    EXPECT_FALSE(QtWidget(Form1->Button3)->isEnabled());
-    EXPECT_FALSE(QtWidget(Form1->Button1)->isVisible());
+    EXPECT_EQ(Shown(*Form1->Label8), "Eltelt idő");
+    EXPECT_EQ(Shown(*Form1->Button4), "START");
+    EXPECT_EQ(InSharedRectangle(), Form1->Button2);
+    EXPECT_EQ(Shown(*Form1->Button2), "Következő");
+    EXPECT_FALSE(driver->Look(*Form1->Button2).Enabled);
+    EXPECT_FALSE(driver->Look(*Form1->Button3).Enabled);
+    EXPECT_FALSE(driver->Look(*Form1->Button1).Visible);
     EXPECT_FALSE(Form1->Timer1->Enabled());
     EXPECT_TRUE(Form1->Timer2->Enabled());
-    EXPECT_EQ(FocusName(), QStringLiteral("KerdesM"));
+    EXPECT_EQ(FocusName(), "KerdesM");
 }
 
 TEST_F(MainWindow, EvaluateAndNextShareOneRectangle) {
-    Click(Form1->Button4);
-    EXPECT_EQ(InSharedRectangle(), QtWidget(Form1->Button1));
-    EXPECT_EQ(QtWidget(Form1->Button1)->text(), Utf8("Értékel"));
-    Click(InSharedRectangle());  // Értékel
-    EXPECT_EQ(InSharedRectangle(), QtWidget(Form1->Button2));
-    Click(InSharedRectangle());  // Következő
-    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("2"));
-    EXPECT_EQ(InSharedRectangle(), QtWidget(Form1->Button1));
-    Click(InSharedRectangle());
-    Click(Form1->Button3);  // Vissza
-    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("1"));
-    EXPECT_EQ(InSharedRectangle(), QtWidget(Form1->Button1));
+    Click(*Form1->Button4);
+    EXPECT_EQ(InSharedRectangle(), Form1->Button1);
+    EXPECT_EQ(Shown(*Form1->Button1), "Értékel");
+    ClickSharedRectangle();  // Értékel
+    EXPECT_EQ(InSharedRectangle(), Form1->Button2);
+    ClickSharedRectangle();  // Következő
+    EXPECT_EQ(Shown(*Form1->Label3), "2");
+    EXPECT_EQ(InSharedRectangle(), Form1->Button1);
+    ClickSharedRectangle();
+    Click(*Form1->Button3);  // Vissza
+    EXPECT_EQ(Shown(*Form1->Label3), "1");
+    EXPECT_EQ(InSharedRectangle(), Form1->Button1);
 }
 
 TEST_F(MainWindow, NextCanBePressedFromTheKeyboardWhileEvaluateCoversIt) {
-    Click(Form1->Button4);
-    ASSERT_TRUE(QtWidget(Form1->Button1)->isVisible());
-    QtWidget(Form1->Button2)->setFocus();
-    QTest::keyClick(QtWidget(Form1->Button2), Qt::Key_Space);
-    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("2"));
-    EXPECT_EQ(QtWidget(Form1->Label4)->text(), QStringLiteral("2"));
-    EXPECT_EQ(QtWidget(Form1->Label2)->text(), QStringLiteral("0"));
-}
-
-std::vector<QString> TabCycle() {
-    std::vector<QString> names = {QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 25; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget()->objectName() == names.front()) {
-            break;
-        }
-        names.push_back(QApplication::focusWidget()->objectName());
-    }
-    return names;
-}
-
-std::vector<QString> Names(std::initializer_list<const char*> names) {
-    std::vector<QString> out;
-    for (const char* name : names) {
-        out.push_back(QString::fromLatin1(name));
-    }
-    return out;
+    Click(*Form1->Button4);
+    ASSERT_TRUE(driver->Look(*Form1->Button1).Visible);
+    Form1->Button2->SetFocus();
+    driver->Press(Key::Space);
+    EXPECT_EQ(Shown(*Form1->Label3), "2");
+    EXPECT_EQ(Shown(*Form1->Label4), "2");
+    EXPECT_EQ(Shown(*Form1->Label2), "0");
 }
 
 TEST_F(MainWindow, TabVisitsTheControlsByTabOrderPassingHiddenDisabledAndUnchecked) {
-    EXPECT_EQ(TabCycle(),
-              Names({"KerdesM", "AvalaszM", "BvalaszM", "CvalaszM", "DvalaszM", "CheckA", "CheckB",
-                     "CheckC", "CheckD", "Button4", "RadioButton8", "RadioButton9"}));
-    Click(Form1->Button4);
-    Click(Form1->RadioButton7);
-    QtWidget(Form1->KerdesM)->setFocus();
-    EXPECT_EQ(TabCycle(), Names({"KerdesM", "AvalaszM", "BvalaszM", "CvalaszM", "DvalaszM",
-                                 "CheckA", "CheckB", "CheckC", "CheckD", "Button1", "Button2",
-                                 "Button3", "Button4", "RadioButton7", "RadioButton9"}));
+    EXPECT_EQ(Round(Key::Tab),
+              std::vector<std::string>({"KerdesM", "AvalaszM", "BvalaszM", "CvalaszM", "DvalaszM",
+                                        "CheckA", "CheckB", "CheckC", "CheckD", "Button4",
+                                        "RadioButton8", "RadioButton9"}));
+    Click(*Form1->Button4);
+    Click(*Form1->RadioButton7);
+    Form1->KerdesM->SetFocus();
+    EXPECT_EQ(Round(Key::Tab), std::vector<std::string>(
+                                   {"KerdesM", "AvalaszM", "BvalaszM", "CvalaszM", "DvalaszM",
+                                    "CheckA", "CheckB", "CheckC", "CheckD", "Button1", "Button2",
+                                    "Button3", "Button4", "RadioButton7", "RadioButton9"}));
 }
 
 TEST_F(MainWindow, TheCheckedTopicSelectorDoesNothingAnotherResetsOntoItsTopic) {
-    Click(Form1->Button4);
-    Click(Form1->Button2);
-    Click(Form1->RadioButton9);
-    EXPECT_EQ(QtWidget(Form1->Label4)->text(), QStringLiteral("2"));
-    EXPECT_EQ(QtWidget(Form1->Button4)->text(), Utf8("Nulláz"));
-    Click(Form1->RadioButton3);
-    EXPECT_TRUE(QtWidget(Form1->RadioButton3)->isChecked());
-    EXPECT_FALSE(QtWidget(Form1->RadioButton9)->isChecked());
-    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("240"));
-    EXPECT_EQ(QtWidget(Form1->Label4)->text(), QStringLiteral("0"));
-    EXPECT_EQ(QtWidget(Form1->Button4)->text(), QStringLiteral("Start"));
+    Click(*Form1->Button4);
+    Press(*Form1->Button2);  // Következő, beneath Értékel
+    Click(*Form1->RadioButton9);
+    EXPECT_EQ(Shown(*Form1->Label4), "2");
+    EXPECT_EQ(Shown(*Form1->Button4), "Nulláz");
+    Click(*Form1->RadioButton3);
+    EXPECT_TRUE(driver->Look(*Form1->RadioButton3).Checked);
+    EXPECT_FALSE(driver->Look(*Form1->RadioButton9).Checked);
+    EXPECT_EQ(Shown(*Form1->Label3), "240");
+    EXPECT_EQ(Shown(*Form1->Label4), "0");
+    EXPECT_EQ(Shown(*Form1->Button4), "Start");
     EXPECT_FALSE(Form1->Timer1->Enabled());
-    Click(Form1->Button4);
-    EXPECT_EQ(QtWidget(Form1->Label3)->text(), QStringLiteral("241"));
+    Click(*Form1->Button4);
+    EXPECT_EQ(Shown(*Form1->Label3), "241");
 }
 
 TEST_F(MainWindow, EvaluationColoursTheAnswersButNeverTheQuestion) {
-    const QColor window = Base(Form1->KerdesM);
-    Click(Form1->Button4);
-    std::array<forms::TMemo*, 4> memos = {Form1->AvalaszM, Form1->BvalaszM, Form1->CvalaszM,
-                                          Form1->DvalaszM};
-    std::array<forms::TCheckBox*, 4> checks = {Form1->CheckA, Form1->CheckB, Form1->CheckC,
-                                               Form1->CheckD};
-    Click(checks[0]);
-    Click(InSharedRectangle());
+    const std::uint32_t window = Background(Form1->KerdesM);
+    Click(*Form1->Button4);
+    const std::array<forms::TMemo*, 4> memos = {Form1->AvalaszM, Form1->BvalaszM, Form1->CvalaszM,
+                                                Form1->DvalaszM};
+    const std::array<forms::TCheckBox*, 4> checks = {Form1->CheckA, Form1->CheckB, Form1->CheckC,
+                                                     Form1->CheckD};
+    Click(*checks[0]);
+    ClickSharedRectangle();  // Értékel
     for (std::size_t c = 0; c < 4; ++c) {
-        bool correct = Bank.AnswerFlag()[1][c + 1] == "True";
-        bool right = correct == checks[c]->Checked();
-        EXPECT_EQ(Base(memos[c]), right ? QColor(0, 255, 0) : QColor(255, 0, 0)) << c;
+        const bool correct = Bank.AnswerFlag()[1][c + 1] == "True";
+        const bool right = correct == driver->Look(*checks[c]).Checked;
+        EXPECT_EQ(Background(memos[c]), right ? 0x00FF00U : 0xFF0000U) << c;
     }
-    EXPECT_EQ(Base(Form1->KerdesM), window);
-    Click(InSharedRectangle());  // Következő
+    EXPECT_EQ(Background(Form1->KerdesM), window);
+    ClickSharedRectangle();  // Következő
     for (std::size_t c = 0; c < 4; ++c) {
-        EXPECT_EQ(Base(memos[c]), window) << c;
-        EXPECT_FALSE(checks[c]->Checked()) << c;
+        EXPECT_EQ(Background(memos[c]), window) << c;
+        EXPECT_FALSE(driver->Look(*checks[c]).Checked) << c;
     }
 }
 
 TEST_F(MainWindow, TheClockCaptionTurnsRedAtTheLimitAndBackOnReset) {
-    Click(Form1->Button4);
+    const Seen before = driver->Look(*Form1->Label8);
+    Click(*Form1->Button4);
     for (int tick = 0; tick < 2700; ++tick) {
         Form1->Timer1Timer();
     }
-    EXPECT_EQ(QtWidget(Form1->Label8)->text(), Utf8("Letelt az idő"));
-    EXPECT_EQ(QtWidget(Form1->Label8)->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(
-        QtWidget(Form1->Label8)->width(),
-        QtWidget(Form1->Label8)->fontMetrics().horizontalAdvance(QtWidget(Form1->Label8)->text()));
-    EXPECT_EQ(QtWidget(Form1->Label10)->text(), QStringLiteral("45"));
+    const Seen atLimit = driver->Look(*Form1->Label8);
+    EXPECT_EQ(atLimit.Text, "Letelt az idő");
+    EXPECT_EQ(atLimit.Background, 0xFF0000U);
+    EXPECT_GT(atLimit.Width, before.Width) << "the label did not grow with its longer text";
+    EXPECT_EQ(Shown(*Form1->Label10), "45");
     EXPECT_FALSE(Form1->Timer1->Enabled());
-    Click(Form1->Button4);  // Nulláz
-    EXPECT_EQ(QtWidget(Form1->Label8)->text(), Utf8("Eltelt idő"));
-    EXPECT_EQ(QtWidget(Form1->Label8)->palette().color(QPalette::Window), QColor(166, 202, 240));
+    Click(*Form1->Button4);  // Nulláz
+    const Seen reset = driver->Look(*Form1->Label8);
+    EXPECT_EQ(reset.Text, "Eltelt idő");
+    EXPECT_EQ(reset.Background, 0xA6CAF0U);
+    EXPECT_EQ(reset.Width, before.Width);
 }
 
 TEST_F(MainWindow, HungarianLettersShowAsSuch) {
-    EXPECT_EQ(QtWidget(Form1->RadioButton6)->text(), Utf8("M1.6 A szerzői jog és a törvény"));
+    EXPECT_EQ(Shown(*Form1->RadioButton6), "M1.6 A szerzői jog és a törvény");
     // The first question of the bank whose text holds ű.
     int slot = 1;
     while (Bank.QuestionText()[static_cast<std::size_t>(slot)].find('\xFB') == std::string::npos) {
         ++slot;
     }
-    Click(Form1->Button4);
-    while (QtWidget(Form1->Label3)->text().toInt() < slot) {
-        Click(Form1->Button2);
+    Click(*Form1->Button4);
+    while (Number(*Form1->Label3) < slot) {
+        Press(*Form1->Button2);
     }
     EXPECT_NE(Form1->KerdesM->Lines().find('\xFB'), std::string::npos);
-    EXPECT_TRUE(forms::FromWindows1250(Form1->KerdesM->Lines()).contains(QChar(u'ű')));
+    EXPECT_NE(Shown(*Form1->KerdesM).find("ű"), std::string::npos);
 }
 
-// Controls keep their laid-out sizes, so with whatever face the layer resolved every caption
-// must fit its control. Run once with Tahoma and once without it.
-TEST(Captions, FitTheirControlsWithTheResolvedFace) {
-    forms::Application->CreateForm(Form1);
-    for (const ControlLayout& row : MainWindowLayout()) {
-        QWidget* widget = QtWidget(Form1)->findChild<QWidget*>(
-            QString::fromLatin1(row.Name.data(), static_cast<qsizetype>(row.Name.size())));
-        if (auto* button = qobject_cast<QAbstractButton*>(widget);
-            button && !button->text().isEmpty()) {
-            int text = button->fontMetrics().horizontalAdvance(button->text());
-            QStyle* style = button->style();
-            int needed =
-                dynamic_cast<QPushButton*>(button) != nullptr
-                    ? text + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-                    : text +
-                          style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-            EXPECT_LE(needed, row.Width) << row.Name << " in " << forms::UiFamily();
-        }
-    }
-    // A label grows to the right: it must stay inside the window.
+// Controls keep their laid-out sizes: a label grows to the right, and it must stay inside the
+// window with whatever face the layer resolved.
+TEST_F(MainWindow, LabelsStayInsideTheWindow) {
     for (forms::TLabel* label : {Form1->Label1, Form1->Label7, Form1->Label8}) {
-        QLabel* shown = QtWidget(label);
-        EXPECT_LE(shown->x() + shown->fontMetrics().horizontalAdvance(shown->text()), 853)
-            << label->Name();
-    }
-    if (qEnvironmentVariableIsSet("IKT_TEST_WITHOUT_TAHOMA")) {
-        EXPECT_NE(QFontInfo(QtWidget(Form1->Label1)->font()).family(), QStringLiteral("Tahoma"));
-    } else {
-        EXPECT_EQ(QFontInfo(QtWidget(Form1->Label1)->font()).family(), QStringLiteral("Tahoma"));
+        const Seen seen = driver->Look(*label);
+        EXPECT_LE(seen.Left + seen.Width, driver->Look(*Form1).Width) << label->Name();
     }
 }
 
 }  // namespace
-}  // namespace ikt
+}  // namespace ikt::testing

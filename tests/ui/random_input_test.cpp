@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 
 #include "tests/support/environment.h"
-#include "tests/support/message_boxes.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/window_rules.h"
 
@@ -21,24 +21,26 @@ protected:
         Start();
     }
 
-    static std::string Broken() {
-        bool isNumber = false;
-        int slot = QtWidget(Form1->Label3)->text().toInt(&isNumber);
-        if (!isNumber || slot < 0 || slot > 630) {
-            return "Label3 reads " + QtWidget(Form1->Label3)->text().toStdString();
+    std::string Broken() {
+        const std::string label3 = Shown(*Form1->Label3);
+        const int slot = Number(*Form1->Label3);
+        if (label3.empty() || label3 != std::to_string(slot) || slot < 0 || slot > 630) {
+            return "Label3 reads " + label3;
         }
-        if (slot == 0 && QtWidget(Form1->Button1)->isVisible()) {
+        const Seen evaluate = driver->Look(*Form1->Button1);
+        if (slot == 0 && evaluate.Visible) {
             return "Evaluate visible on slot 0";
         }
         for (forms::TLabel* counter : {Form1->Label2, Form1->Label4}) {
-            if (QtWidget(counter)->text().toInt(&isNumber) < 0 || !isNumber) {
-                return counter->Name() + " reads " + counter->Caption();
+            const std::string shown = Shown(*counter);
+            if (shown != std::to_string(Number(*counter)) || Number(*counter) < 0) {
+                return counter->Name() + " reads " + shown;
             }
         }
-        if (QtWidget(Form1->Button1)->isVisible() && !QtWidget(Form1->Button1)->isEnabled()) {
+        if (evaluate.Visible && !evaluate.Enabled) {
             return "Evaluate visible but disabled";
         }
-        return BrokenGroupRule();
+        return BrokenGroupRule(*driver);
     }
 };
 
@@ -46,32 +48,25 @@ TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
     auto seed = static_cast<unsigned>(FromEnvironment("IKT_INPUT_SEED", 20261222));
     long events = FromEnvironment("IKT_INPUT_EVENTS", 20'000);
     std::mt19937 choose(seed);
-    MessageBoxes boxes;
     forms::TControl* targets[] = {
         Form1->Button1,      Form1->Button2,      Form1->Button3,      Form1->Button4,
         Form1->CheckA,       Form1->CheckB,       Form1->CheckC,       Form1->CheckD,
         Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3, Form1->RadioButton4,
         Form1->RadioButton5, Form1->RadioButton6, Form1->RadioButton7, Form1->RadioButton8,
         Form1->RadioButton9, Form1->KerdesM,      Form1->AvalaszM,     Form1->Label3};
-    const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Up,
-                            Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Backtab};
+    const Key keys[] = {Key::Tab,  Key::Space, Key::Enter, Key::KeypadEnter, Key::Up,
+                        Key::Down, Key::Left,  Key::Right, Key::BackTab};
     for (long event = 1; event <= events; ++event) {
         int pick = std::uniform_int_distribution<int>(0, 99)(choose);
         if (pick < 60) {
-            QWidget* target = QtWidget(targets[choose() % std::size(targets)]);
-            QWidget* window = QtWidget(Form1);
             // A click anywhere in the control's rectangle lands on whatever lies at that
             // point, as a real one would.
-            QPoint inside(std::uniform_int_distribution<int>(0, target->width() - 1)(choose),
-                          std::uniform_int_distribution<int>(0, target->height() - 1)(choose));
-            QPoint point = target->mapTo(window, inside);
-            if (QWidget* hit = window->childAt(point)) {
-                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, point));
-            }
+            forms::TControl* target = targets[choose() % std::size(targets)];
+            const Seen seen = driver->Look(*target);
+            ClickAt(*target, std::uniform_int_distribution<int>(0, seen.Width - 1)(choose),
+                    std::uniform_int_distribution<int>(0, seen.Height - 1)(choose));
         } else if (pick < 95) {
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus != nullptr ? focus : QtWidget(Form1),
-                            keys[choose() % std::size(keys)]);
+            driver->Press(keys[choose() % std::size(keys)]);
         } else {
             Form1->Timer1Timer();
         }
@@ -79,10 +74,11 @@ TEST_F(RandomInput, TwentyThousandEventsKeepWhatTheWindowShowsConsistent) {
         ASSERT_TRUE(broken.empty())
             << "seed " << seed << " fails after " << event << " events: " << broken
             << "\nreplay: IKT_INPUT_SEED=" << seed << " IKT_INPUT_EVENTS=" << event;
-        ASSERT_TRUE(boxes.shown.empty()) << "seed " << seed << ", event " << event
-                                         << ": an error box: " << boxes.shown[0].Text.toStdString();
+        ASSERT_TRUE(driver->ErrorBoxes().empty())
+            << "seed " << seed << ", event " << event
+            << ": an error box: " << driver->ErrorBoxes()[0].Text;
     }
-    std::printf("%ld events, last slot %s\n", events, qPrintable(QtWidget(Form1->Label3)->text()));
+    std::printf("%ld events, last slot %s\n", events, Shown(*Form1->Label3).c_str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/topic.h"
+#include "tests/forms/driver.h"
 #include "ui/ZELK_IT.h"
 
 namespace ikt::testing {
@@ -27,14 +28,15 @@ inline constexpr std::array<Selector, 7> TopicSelectors = {{
 
 inline std::string NameOf(const forms::TControl* control) { return control->Name(); }
 
-// The rules of the two radio groups on the live window: exactly one button of each checked, the
-// quiz on the checked topic's slots, and exactly the checked buttons tab stops. Empty when they
-// hold; otherwise what is broken.
-inline std::string BrokenGroupRule() {
+// The rules of the two radio groups on the live window, as the back end shows it: exactly one
+// button of each checked, the quiz on the checked topic's slots, and exactly the checked buttons
+// tab stops. Empty when they hold; otherwise what is broken.
+inline std::string BrokenGroupRule(Driver& driver) {
+    auto checked = [&](forms::TRadioButton* button) { return driver.Look(*button).Checked; };
     int topicsChecked = 0;
     for (const Selector& selector : TopicSelectors) {
         forms::TRadioButton* button = Form1->*selector.Button;
-        if (button->Checked()) {
+        if (checked(button)) {
             ++topicsChecked;
             const Topic& topic = TopicOf(selector.Topic);
             if (Quiz.RangeFirst() != topic.First || Quiz.RangeCount() != topic.Count) {
@@ -47,7 +49,7 @@ inline std::string BrokenGroupRule() {
     if (topicsChecked != 1) {
         return std::to_string(topicsChecked) + " topic selectors checked";
     }
-    if (Form1->RadioButton7->Checked() == Form1->RadioButton8->Checked()) {
+    if (checked(Form1->RadioButton7) == checked(Form1->RadioButton8)) {
         return "both or neither order selector checked";
     }
     std::vector<forms::TRadioButton*> all = {Form1->RadioButton7, Form1->RadioButton8};
@@ -55,8 +57,8 @@ inline std::string BrokenGroupRule() {
         all.push_back(Form1->*selector.Button);
     }
     for (forms::TRadioButton* button : all) {
-        bool tabStop = (QtWidget(button)->focusPolicy() & Qt::TabFocus) != 0;
-        if (tabStop != button->Checked()) {
+        const bool tabStop = driver.Look(*button).TabStop;
+        if (tabStop != checked(button)) {
             return NameOf(button) +
                    (tabStop ? " is a tab stop but unchecked" : " is checked but not a tab stop");
         }

@@ -56,7 +56,9 @@ test('the page loads without a fault, in Hungarian, with both Tahoma faces', asy
   await serviceWorkerActivated(page);
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'hu');
   assert.equal(await page.title(), 'ZELK IKT alapismeretek');
-  assert.match(await page.$eval('[role=status]', (status) => status.textContent), /betöltése/);
+  // The loading text is gone once the program runs: its first window is up.
+  await page.waitForSelector('dialog[open] [data-name=Memo1]');
+  assert.equal(await page.$('#betoltes'), null);
   assert.deepEqual(faults, []);
   await page.close();
 });

@@ -1,8 +1,11 @@
 // What the Qt back end does beyond the shared declarations' promises: the decoding of the texts,
 // work put off until a window is shown, the bold captions' ink, the toolkit's own paths of input
-// and its translated texts.
+// and its translated texts, the menu of a memo and where assistive tools find the groups.
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
@@ -166,6 +169,7 @@ TEST(Form, WhileAFormIsShownModallyTheOthersTakeNoInput) {
     TForm main;
     main.SetClientSize(300, 200);
     TButton button(&main);
+    button.SetBounds(0, 0, 80, 25);
     TCheckBox tick(&main);
     tick.SetBounds(0, 40, 17, 17);
     TMemo memo(&main);
@@ -213,6 +217,99 @@ TEST(Translation, AMemosOwnMenuIsInHungarian) {
     }
     EXPECT_TRUE(texts.contains(QString::fromUtf8("Másolás"))) << texts.join(u',').toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("Copy"))) << texts.join(u',').toStdString();
+}
+
+// The context menu a memo brings up on a right click, its items' texts; empty if none came up.
+QStringList MenuOf(TMemo& memo) {
+    QWidget* area = Q(memo)->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            area->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(area, &event);
+    QStringList items;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                items.append(action->text());
+            }
+        }
+        menu->close();
+    }
+    return items;
+}
+
+// A memo in a form shown modally offers the same menu of a read-only text (copy, select all) as
+// one in a form of its own.
+TEST(Memo, OffersTheSameContextMenuInAFormShownModally) {
+    TForm main;
+    main.SetClientSize(300, 200);
+    TMemo memo(&main);
+    memo.SetBounds(0, 0, 200, 60);
+    memo.AppendLine("K\xE9rd\xE9s");
+    main.Show();
+    QApplication::setActiveWindow(Q(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Q(main)));
+    const QStringList outside = MenuOf(memo);
+    TForm notice;
+    notice.SetClientSize(200, 100);
+    TMemo inside(&notice);
+    inside.SetBounds(0, 0, 150, 60);
+    inside.AppendLine("OK");
+    QStringList modal;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        QApplication::setActiveWindow(Q(notice));
+        modal = MenuOf(inside);
+        notice.Close();
+    });
+    notice.ShowModal();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(outside.isEmpty());
+    EXPECT_EQ(modal, outside);
+}
+
+QAccessibleInterface* Face(TControl& control) {
+    return QAccessible::queryAccessibleInterface(QtWidget(&control));
+}
+
+// Where assistive tools find the groups and the notifications in the tree: a form's own radio
+// group is an object among the form's children holding its buttons in order, a panel is the
+// group of its buttons, and the form's notification object stands among its children, hidden
+// until something is told.
+TEST(Accessibility, GroupsAndTheNotificationStandInTheFormsTree) {
+    TForm form;
+    form.SetClientSize(300, 200);
+    form.SetRadioGroupName("T\xE9mak\xF6r");
+    TRadioButton first(&form), second(&form);
+    first.SetBounds(0, 0, 100, 17);
+    second.SetBounds(0, 30, 100, 17);
+    TPanel panel(&form);
+    panel.SetBounds(150, 0, 100, 81);
+    panel.SetRadioGroupName("Sorrend");
+    TRadioButton inPanel(&panel);
+    inPanel.SetBounds(10, 10, 80, 17);
+    form.Show();
+    QAccessibleInterface* window = Face(form);
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* group = Face(second)->parent();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->parent(), window);
+    EXPECT_GE(window->indexOfChild(group), 0);
+    EXPECT_EQ(group->child(1), Face(second));
+    EXPECT_EQ(Face(inPanel)->parent(), Face(panel));
+    QAccessibleInterface* notification = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Notification) {
+            notification = window->child(i);
+        }
+    }
+    ASSERT_NE(notification, nullptr);
+    EXPECT_TRUE(notification->state().invisible) << "nothing is told yet";
+    form.Announce("Start");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return notification->text(QAccessible::Name) == QStringLiteral("Start"); }, 1000));
+    EXPECT_FALSE(notification->state().invisible);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +42,49 @@ std::string RoleName(QAccessible::Role role) {
         default:
             return "role " + std::to_string(static_cast<int>(role));
     }
+}
+
+std::uint32_t Rgb(const QColor& color) {
+    return static_cast<std::uint32_t>(color.rgb()) & 0xFFFFFFU;
+}
+
+// The palette roles each kind of widget draws its background and its text with.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> RolesOf(const QWidget& widget) {
+    if (qobject_cast<const QPlainTextEdit*>(&widget) != nullptr) {
+        return {QPalette::Base, QPalette::Text};
+    }
+    if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
+        return {QPalette::Button, QPalette::ButtonText};
+    }
+    return {QPalette::Window, QPalette::WindowText};
+}
+
+QString TextOf(const QWidget& widget) {
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        return memo->toPlainText();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text();
+    }
+    return widget.isWindow() ? widget.windowTitle() : QString();
+}
+
+// The control of `parent`'s tree whose widget `widget` is; null if none is.
+forms::TControl* ControlOf(const forms::TWinControl& parent, const QWidget* widget) {
+    for (forms::TControl* control : parent.Controls()) {
+        if (forms::QtWidget(control) == widget) {
+            return control;
+        }
+        if (const auto* inner = dynamic_cast<const forms::TWinControl*>(control)) {
+            if (forms::TControl* found = ControlOf(*inner, widget)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
 }
 
 class QtDriver final : public Driver {
@@ -98,6 +144,30 @@ public:
         return window != nullptr && window->transientParent() == expected;
     }
 
+    Seen Look(forms::TControl& control) override {
+        const QWidget& widget = *forms::QtWidget(&control);
+        const auto [background, foreground] = RolesOf(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+        const auto* form = dynamic_cast<const forms::native::Form*>(&widget);
+        const QRect bounds = widget.isWindow()
+                                 ? QRect(widget.frameGeometry().topLeft(), widget.size())
+                                 : widget.geometry();
+        return {TextOf(widget).toStdString(),
+                bounds.left(),
+                bounds.top(),
+                bounds.width(),
+                bounds.height(),
+                Rgb(widget.palette().color(background)),
+                Rgb(widget.palette().color(foreground)),
+                widget.isWindow() ? widget.isVisible() : widget.isVisibleTo(widget.window()),
+                form != nullptr ? !form->Blocked() : widget.isEnabled(),
+                button != nullptr && button->isChecked(),
+                widget.hasFocus(),
+                widget.font().pixelSize(),
+                widget.font().bold(),
+                (widget.focusPolicy() & Qt::TabFocus) != 0};
+    }
+
     Accessible Told(forms::TControl& control) override {
         QAccessibleInterface* face =
             QAccessible::queryAccessibleInterface(forms::QtWidget(&control));
@@ -107,6 +177,10 @@ public:
         Accessible told{RoleName(face->role()), face->text(QAccessible::Name).toStdString(),
                         face->text(QAccessible::Description).toStdString(),
                         bool(face->state().checked)};
+        if (face->role() == QAccessible::EditableText) {
+            told.Value = face->text(QAccessible::Value).toStdString();
+        }
+        told.Modal = face->state().modal;
         QAccessibleInterface* group = face->parent();
         if (face->role() == QAccessible::RadioButton && group != nullptr &&
             group->role() == QAccessible::Grouping) {
@@ -125,6 +199,24 @@ public:
     const std::vector<ErrorBox>& ErrorBoxes() override {
         QApplication::processEvents();
         return boxes_;
+    }
+
+    // The widget a real click would reach there, up to the nearest one of a control: a memo's
+    // text area is the memo's.
+    forms::TControl* At(forms::TForm& form, int x, int y) override {
+        for (QWidget* hit = forms::QtWidget(&form)->childAt(x, y); hit != nullptr;
+             hit = hit->parentWidget()) {
+            if (forms::TControl* control = ControlOf(form, hit)) {
+                return control;
+            }
+        }
+        return nullptr;
+    }
+
+    // As the window system delivers a close request to the window.
+    void RequestClose(forms::TForm& form) override {
+        QCloseEvent event;
+        QApplication::sendEvent(forms::QtWidget(&form)->windowHandle(), &event);
     }
 
 private:

@@ -4,16 +4,20 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <cstdio>
 
+#include "app/face_files.h"
 #include "forms/application.h"
 #include "forms/fonts.h"
 #include "forms/qt/native.h"
 
 int main(int argc, char** argv) {
     ikt::forms::TApplication application(argc > 0 ? argv[0] : nullptr);
-    ikt::forms::RegisterTahoma();
+    // The folder beside the probe's own, as the program has it.
+    const std::string name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+    ikt::forms::RegisterTahoma({"../share/" + name + "/fonts", ikt::TahomaFiles().Files});
     QFontDatabase::families();  // the toolkit's database of faces as the controls will use it
     std::printf("family=%s\n", ikt::forms::UiFamily().c_str());
     std::printf("bold_twice=%d\n",

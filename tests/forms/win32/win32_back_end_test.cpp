@@ -15,6 +15,8 @@
 namespace ikt::forms {
 namespace {
 
+native::Backend& Backend() { return static_cast<native::Backend&>(Application->Native()); }
+
 // The accessibility service is not started with the windows, only when a screen reader first asks
 // for a control.
 TEST(Win32BackEnd, TheAccessibilityServiceStartsWhenAScreenReaderFirstAsks) {
@@ -25,9 +27,9 @@ TEST(Win32BackEnd, TheAccessibilityServiceStartsWhenAScreenReaderFirstAsks) {
     tick.SetAccessibleName("a) v\xE1lasz megjel\xF6l\xE9se");
     form.Show();
     ASSERT_NE(Win32Window(&tick), nullptr);
-    EXPECT_EQ(Application->Native().Accessibility(), nullptr);
+    EXPECT_EQ(Backend().Accessibility(), nullptr);
     SendMessageW(Win32Window(&tick), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-    EXPECT_NE(Application->Native().Accessibility(), nullptr);
+    EXPECT_NE(Backend().Accessibility(), nullptr);
 }
 
 // Left, top, right and bottom on the screen: where a window stands, and where a control should
@@ -41,10 +43,11 @@ Corners OnScreen(HWND window) {
 }
 
 Corners Designed(TForm& form, const TControl& control) {
-    POINT corner{control.Native().Scale(control.Left()), control.Native().Scale(control.Top())};
+    const native::Part& part = Win32Part(&control);
+    POINT corner{part.Scale(control.Left()), part.Scale(control.Top())};
     ClientToScreen(Win32Window(&form), &corner);
-    return {corner.x, corner.y, corner.x + control.Native().Scale(control.Width()),
-            corner.y + control.Native().Scale(control.Height())};
+    return {corner.x, corner.y, corner.x + part.Scale(control.Width()),
+            corner.y + part.Scale(control.Height())};
 }
 
 Corners Around(const Corners& a, const Corners& b) {
@@ -91,9 +94,9 @@ TEST(Win32BackEnd, AFormsNamedRadioGroupIsAWindowJustAroundItsButtons) {
     EXPECT_EQ(OnScreen(Win32Window(&later)), Designed(form, later));
 
     // A screen reader asking the group's window first starts the service, which is told of it.
-    ASSERT_EQ(Application->Native().Accessibility(), nullptr);
+    ASSERT_EQ(Backend().Accessibility(), nullptr);
     SendMessageW(group, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
-    EXPECT_NE(Application->Native().Accessibility(), nullptr);
+    EXPECT_NE(Backend().Accessibility(), nullptr);
 
     TForm plain;
     TRadioButton own(&plain);

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "forms/application.h"
 #include "forms/win32/native.h"
@@ -87,6 +90,87 @@ int Number(const RecordingAccessibility::Facts& facts, AccessibilityService::Fac
     return found != facts.Numbers.end() ? found->second : 0;
 }
 
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// An edit box holds its line breaks as CR LF.
+std::string WithoutCarriageReturns(std::wstring text) {
+    std::erase(text, L'\r');
+    return forms::ToUtf8(text);
+}
+
+std::uint32_t Rgb(COLORREF color) {
+    return (std::uint32_t{GetRValue(color)} << 16) | (std::uint32_t{GetGValue(color)} << 8) |
+           GetBValue(color);
+}
+
+bool HasStyle(HWND window, LONG_PTR style) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & style) != 0;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return name;
+}
+
+// A button window that holds a check: a tick box or a radio button.
+bool IsCheckButton(HWND window) {
+    const auto type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+    return ClassOf(window) == L"Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX ||
+                                            type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+// The colours a control is painted in, as its parent answers the request the control sends
+// before it paints; a window of the program's own paints its background itself.
+std::pair<std::uint32_t, std::uint32_t> PaintedColours(HWND window) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    std::pair<std::uint32_t, std::uint32_t> colours{};
+    const std::wstring kind = ClassOf(window);
+    if (kind == L"Edit" || kind == L"Static" || kind == L"Button") {
+        const UINT request =
+            kind == L"Button" && !IsCheckButton(window) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        SetTextColor(dc, GetSysColor(kind == L"Button" ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
+        SendMessageW(GetParent(window), request, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(window));
+        colours = {Rgb(GetBkColor(dc)), Rgb(GetTextColor(dc))};
+    } else {
+        RECT client{};
+        GetClientRect(window, &client);
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+        HGDIOBJ before = SelectObject(dc, bitmap);
+        SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        colours = {Rgb(GetPixel(dc, client.right / 2, client.bottom / 2)),
+                   Rgb(GetSysColor(COLOR_WINDOWTEXT))};
+        SelectObject(dc, before);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return colours;
+}
+
+// The control of `within` (itself included) whose window is `window`.
+forms::TControl* ControlOf(forms::TControl& within, HWND window) {
+    if (forms::Win32Window(&within) == window) {
+        return &within;
+    }
+    if (auto* holder = dynamic_cast<forms::TWinControl*>(&within)) {
+        for (forms::TControl* control : holder->Controls()) {
+            if (forms::TControl* found = ControlOf(*control, window)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 class Win32Driver;
 Win32Driver* current = nullptr;
 
@@ -96,7 +180,8 @@ public:
         current = this;
         auto recording = std::make_unique<RecordingAccessibility>();
         accessibility_ = recording.get();
-        forms::Application->Native().UseAccessibility(std::move(recording));
+        static_cast<forms::native::Backend&>(forms::Application->Native())
+            .UseAccessibility(std::move(recording));
         hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, &Win32Driver::Watch, nullptr,
                                   GetCurrentThreadId());
     }
@@ -116,7 +201,8 @@ public:
     }
 
     void Click(forms::TControl& control, int x, int y) override {
-        POINT point{control.Native().Scale(x), control.Native().Scale(y)};
+        const forms::native::Part& part = forms::Win32Part(&control);
+        POINT point{part.Scale(x), part.Scale(y)};
         ClientToScreen(forms::Win32Window(&control), &point);
         SetCursorPos(point.x, point.y);
         INPUT input[2] = {};
@@ -180,6 +266,66 @@ public:
         return GetWindow(forms::Win32Window(&form), GW_OWNER) == expected;
     }
 
+    Seen Look(forms::TControl& control) override {
+        HWND window = forms::Win32Window(&control);
+        const forms::native::Part& part = forms::Win32Part(&control);
+        Seen seen;
+        seen.Text = WithoutCarriageReturns(WindowText(window));
+        RECT rect{};
+        if (control.Parent() == nullptr) {
+            RECT outer{};
+            GetWindowRect(window, &outer);
+            GetClientRect(window, &rect);
+            OffsetRect(&rect, outer.left, outer.top);
+        } else {
+            GetWindowRect(window, &rect);
+            MapWindowPoints(nullptr, forms::Win32Window(control.Parent()),
+                            reinterpret_cast<POINT*>(&rect), 2);
+        }
+        seen.Left = part.Unscale(rect.left);
+        seen.Top = part.Unscale(rect.top);
+        seen.Width = part.Unscale(rect.right - rect.left);
+        seen.Height = part.Unscale(rect.bottom - rect.top);
+        std::tie(seen.Background, seen.Foreground) = PaintedColours(window);
+        seen.Visible = control.Parent() == nullptr ? IsWindowVisible(window) != FALSE
+                                                   : HasStyle(window, WS_VISIBLE);
+        seen.Enabled = IsWindowEnabled(window) != FALSE;
+        seen.Checked =
+            IsCheckButton(window) && SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        seen.Focused = GetFocus() == window;
+        if (auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0))) {
+            LOGFONTW face{};
+            GetObjectW(font, sizeof face, &face);
+            seen.FontPixels = part.Unscale(std::abs(face.lfHeight));
+            seen.Bold = face.lfWeight >= FW_BOLD;
+        }
+        seen.TabStop = HasStyle(window, WS_TABSTOP);
+        return seen;
+    }
+
+    // The topmost shown window at the point, through panels and the window around a form's
+    // radio buttons.
+    forms::TControl* At(forms::TForm& form, int x, int y) override {
+        HWND window = forms::Win32Window(&form);
+        const forms::native::Part& part = forms::Win32Part(&form);
+        POINT point{part.Scale(x), part.Scale(y)};
+        for (;;) {
+            HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
+            if (child == nullptr || child == window) {
+                break;
+            }
+            MapWindowPoints(window, child, &point, 1);
+            window = child;
+        }
+        forms::TControl* found = ControlOf(form, window);
+        return found != &form ? found : nullptr;
+    }
+
+    void RequestClose(forms::TForm& form) override {
+        SendMessageW(forms::Win32Window(&form), WM_SYSCOMMAND, SC_CLOSE, 0);
+        Settle();
+    }
+
     // What the system would say: what the back end told it, else what it derives from the
     // window (its text, a button's check).
     Accessible Told(forms::TControl& control) override {
@@ -196,6 +342,12 @@ public:
         told.Checked = told.Role.ends_with("box") || told.Role == "radio button"
                            ? SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED
                            : false;
+        // A text box's value is its text; a dialog shown while the others take no input is
+        // what Windows calls modal.
+        if (told.Role == "text") {
+            told.Value = WithoutCarriageReturns(WindowText(window));
+        }
+        told.Modal = told.Role == "dialog";
         told.Position = Number(facts, Fact::PositionInSet);
         told.GroupSize = Number(facts, Fact::SizeOfSet);
         const RecordingAccessibility::Facts parent = accessibility_->Of(GetParent(window));

@@ -8,6 +8,6 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     ikt::forms::TApplication application(argc > 0 ? argv[0] : nullptr);
-    ikt::forms::RegisterTahoma();
+    ikt::forms::RegisterTahoma({});
     return RUN_ALL_TESTS();
 }
