@@ -53,6 +53,11 @@ LRESULT RadioButton::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         }
+        case WM_LBUTTONDBLCLK:
+            // The system's radio button takes the second press of a double click as a double
+            // click alone: no focus, no choice. A user who chose another one in between (with the
+            // arrows) clicks this one again and expects it chosen.
+            return Part::Receive(WM_LBUTTONDOWN, wParam, lParam);
         default:
             break;
     }

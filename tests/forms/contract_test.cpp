@@ -237,6 +237,12 @@ TEST_F(Contract, ArrowKeysMoveTheChoiceWithinTheGroupOnly) {
         EXPECT_EQ(b3.Checked() + b4.Checked(), 1) << name;
         buttons[row.To]->OnClick = nullptr;
     }
+    // Chosen by a click, left by an arrow key and clicked again at once, at the same point: the
+    // second click chooses it again, though the system may take the two as a double click.
+    driver->Click(b0, 50, 8);
+    driver->Press(Key::Down);
+    driver->Click(b0, 50, 8);
+    EXPECT_TRUE(b0.Checked() && b0.Focused());
 }
 
 // A click anywhere in a tick box's or radio button's rectangle works it, edges and the space
