@@ -25,7 +25,7 @@ EM_JS(void, ikt_accessible, (int id, int role, const char* name, const char* des
     IktDom.accessible(id, role, UTF8ToString(name), UTF8ToString(description),
                       UTF8ToString(group), position, size, !!modal);
 });
-EM_JS(void, ikt_show, (int id, int main), { IktDom.show(id, !!main); });
+EM_JS(void, ikt_show, (int id, int main, int owner), { IktDom.show(id, !!main, owner); });
 EM_JS(void, ikt_hide, (int id), { IktDom.hide(id); });
 EM_JS(int, ikt_on_screen, (int id), { return IktDom.onScreen(id); });
 EM_JS(int, ikt_active, (int id), { return IktDom.active(id); });
@@ -117,7 +117,7 @@ void Apply(int id, const State& state, Property property) {
     }
 }
 
-void Show(int id, bool main) { ikt_show(id, main); }
+void Show(int id, bool main, int owner) { ikt_show(id, main, owner); }
 void Hide(int id) { ikt_hide(id); }
 bool OnScreen(int id) { return ikt_on_screen(id) != 0; }
 bool Active(int id) { return ikt_active(id) != 0; }

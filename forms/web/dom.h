@@ -22,7 +22,8 @@ struct Event {
 int Make(ControlKind kind, int parent);
 void Destroy(int id);
 void Apply(int id, const State& state, Property property);
-void Show(int id, bool main);
+// `owner`: the number of the form it belongs to, 0 for none.
+void Show(int id, bool main, int owner);
 void Hide(int id);
 bool OnScreen(int id);
 bool Active(int id);

@@ -158,7 +158,13 @@ var IktDom = (() => {
     if (!part || event.altKey || event.metaKey) return;
     let key = Keys[event.key];
     if (event.key === 'Tab') key = event.shiftKey ? Keys.BackTab : Keys.Tab;
-    if (key === undefined || (key === Keys.Enter && (event.shiftKey || event.ctrlKey))) return;
+    if (key === undefined) return;
+    // Only a plain Enter presses a push button: the browser's own press on Shift+Enter or
+    // Ctrl+Enter is kept back too.
+    if (key === Keys.Enter && (event.shiftKey || event.ctrlKey)) {
+      if (part.kind === Kind.Button) event.preventDefault();
+      return;
+    }
     const radio = part.kind === Kind.RadioButton;
     const taken =
       key <= Keys.BackTab || (radio && key < Keys.Enter) || (part.kind === Kind.Button && key === Keys.Enter);
@@ -232,11 +238,13 @@ var IktDom = (() => {
       style.fontWeight = bold ? '700' : '400';
       style.color = color(rgb);
     },
-    // Tick boxes, radio buttons and push buttons draw no background of their own colour.
+    // Tick boxes and radio buttons draw no background of their own colour; a push button is
+    // drawn in the face colour the stylesheet gives it.
     color(id, rgb, own) {
       const part = parts.get(id);
       const painted = [Kind.Form, Kind.Panel, Kind.Memo, Kind.Label].includes(part.kind);
-      part.element.style.backgroundColor = own && painted ? color(rgb) : 'transparent';
+      const unpainted = part.kind === Kind.Button ? '' : 'transparent';
+      part.element.style.backgroundColor = own && painted ? color(rgb) : unpainted;
     },
     text(id, text) {
       const part = parts.get(id);
@@ -309,9 +317,10 @@ var IktDom = (() => {
     },
     // A modal form is a <dialog> shown with showModal(), which keeps every input from the rest
     // of the page; any other form stands on the stage. The main form has no close box: the
-    // page is the program.
-    show(id, main) {
+    // page is the program. The owner is kept for what the form belongs to.
+    show(id, main, owner) {
       const form = parts.get(id);
+      form.owner = owner;
       if (form.radios && form.group) {
         form.radios.setAttribute('role', 'radiogroup');
         form.radios.setAttribute('aria-label', form.group);
@@ -350,6 +359,7 @@ var IktDom = (() => {
       }
       form.frame.hidden = true;
       form.shown = false;
+      form.owner = 0;
       if (activeForm === id) activeForm = 0;
     },
     onScreen: (id) => parts.get(id).shown,

@@ -42,8 +42,10 @@ public:
     void Focus() override { part_.Focus(); }
     bool HasFocus() const override { return part_.HasFocus(); }
     // The page has one stacking of its own: a modal form is above everything, the rest side by
-    // side, so the owner changes nothing.
-    void Show(Window* /*owner*/) override { dom::Show(Id(), part_.Shown().Main); }
+    // side; the owner is only kept, as what the form belongs to.
+    void Show(Window* owner) override {
+        dom::Show(Id(), part_.Shown().Main, owner != nullptr ? static_cast<Page*>(owner)->Id() : 0);
+    }
     void Hide() override { dom::Hide(Id()); }
     bool OnScreen() const override { return dom::OnScreen(Id()); }
     bool Active() const override { return dom::Active(Id()); }

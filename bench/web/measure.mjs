@@ -1,0 +1,103 @@
+// The web build's start-up and size: time from navigation to the notice painted, for the site
+// and for a bare page with the same elements and faces (the floor), in turn, each in a fresh
+// browser context (no cache, no service worker); and the site's files compressed with gzip -9.
+// Usage: node bench/web/measure.mjs SITE_DIR [RUNS]
+import { mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { serve } from '../../web/static_server.mjs';
+import { launchBrowser } from '../../tests/web/support/browser.mjs';
+
+const siteDir = resolve(process.argv[2] ?? 'build/web/site');
+const runs = Number(process.argv[3] ?? 15);
+
+// The floor: the notice's elements as the DOM back end makes them, shown at once.
+const bare = mkdtempSync(join(tmpdir(), 'ikt-bench-'));
+symlinkSync(join(siteDir, 'site.css'), join(bare, 'site.css'));
+symlinkSync(join(siteDir, 'fonts'), join(bare, 'fonts'));
+writeFileSync(
+  join(bare, 'index.html'),
+  `<!DOCTYPE html><html lang="hu"><head><meta charset="utf-8"><title>Alap</title>
+<link rel="icon" href="data:,"><link rel="stylesheet" href="site.css"></head><body><main id="kviz"></main>
+<script>
+document.fonts.load('700 13px Tahoma').then(() => document.fonts.load('400 11px Tahoma')).then(() => {
+  const dialog = document.createElement('dialog');
+  dialog.className = 'ikt-dialog';
+  dialog.innerHTML = '<section class="ikt-form"><div class="ikt-title"><span>Figyelem</span></div>' +
+    '<div class="ikt-client" style="width:440px;height:144px;background:#a6caf0">' +
+    '<textarea class="ikt-memo" readonly style="left:8px;top:8px;width:424px;height:97px">' +
+    'Figyelem! Ez egy gyakorló kvíz.</textarea>' +
+    '<button class="ikt-button" style="left:183px;top:112px;width:75px;height:25px">OK</button></div></section>';
+  document.body.append(dialog);
+  dialog.showModal();
+});
+</script></body></html>`,
+);
+
+// Milliseconds from navigation to the first frame after a modal dialog is open.
+const probe = () => {
+  window.iktPainted = new Promise((done) => {
+    const seen = () => {
+      if (!document.querySelector('dialog[open]')) return false;
+      requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now())));
+      return true;
+    };
+    const watch = new MutationObserver(() => seen() && watch.disconnect());
+    watch.observe(document, { childList: true, subtree: true, attributes: true });
+  });
+};
+
+async function once(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluateOnNewDocument(probe);
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  const ms = await page.evaluate(() => window.iktPainted);
+  await context.close();
+  return ms;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const site = await serve(siteDir);
+const floor = await serve(bare);
+const browser = await launchBrowser();
+const times = { site: [], floor: [] };
+try {
+  await once(browser, site.url); // the browser's own first start is not counted
+  for (let i = 0; i < runs; ++i) {
+    times.site.push(await once(browser, site.url));
+    times.floor.push(await once(browser, floor.url));
+  }
+} finally {
+  await browser.close();
+  for (const { server } of [site, floor]) {
+    server.close();
+    server.closeAllConnections();
+  }
+  rmSync(bare, { recursive: true, force: true });
+}
+
+const filesOf = (folder) =>
+  readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? filesOf(join(folder, entry.name)) : [join(folder, entry.name)],
+  );
+let raw = 0;
+let compressed = 0;
+for (const file of filesOf(siteDir)) {
+  const bytes = readFileSync(file);
+  raw += bytes.length;
+  compressed += gzipSync(bytes, { level: 9 }).length;
+}
+const site_ms = median(times.site);
+const floor_ms = median(times.floor);
+console.log(`notice painted, median of ${runs} alternating runs: site ${site_ms.toFixed(1)} ms, ` +
+  `bare page ${floor_ms.toFixed(1)} ms, ratio ${(site_ms / floor_ms).toFixed(2)} (target at most 1.10)`);
+console.log(`site: ${(raw / 1024).toFixed(0)} kB, ${(compressed / 1024).toFixed(0)} kB compressed ` +
+  `with gzip -9 (target under 400 kB)`);
