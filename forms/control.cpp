@@ -207,13 +207,18 @@ void TWinControl::SetRadioGroupName(std::string_view name) {
     UpdateRadioGroup();
 }
 
-void TWinControl::UpdateRadioGroup() {
+std::vector<TRadioButton*> TWinControl::RadioButtons() const {
     std::vector<TRadioButton*> group;
     for (TControl* control : controls_) {
         if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
             group.push_back(radio);
         }
     }
+    return group;
+}
+
+void TWinControl::UpdateRadioGroup() {
+    const std::vector<TRadioButton*> group = RadioButtons();
     int position = 0;
     for (TRadioButton* radio : group) {
         native::Accessibility& told = radio->Change().Accessible;

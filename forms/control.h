@@ -14,6 +14,7 @@ namespace ikt::forms {
 class TWinControl;
 class TForm;
 class TTimer;
+class TRadioButton;
 
 // What every control has: a parent that owns it, a place in pixels relative to the parent, a
 // font, visibility, a place in the tab order and what a screen reader announces of it. Every
@@ -121,6 +122,8 @@ public:
     // is that group itself); nothing on screen changes. Windows-1250.
     void SetRadioGroupName(std::string_view name);
     const std::string& RadioGroupName() const { return radioGroupName_; }
+    // Its radio buttons, in creation order: one group.
+    std::vector<TRadioButton*> RadioButtons() const;
     // Tells each radio button among its controls its group and place there.
     void UpdateRadioGroup();
 

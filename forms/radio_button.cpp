@@ -16,15 +16,7 @@ void TRadioButton::SetCaption(std::string_view text) {
     SetText(text);
 }
 
-std::vector<TRadioButton*> TRadioButton::Group() const {
-    std::vector<TRadioButton*> group;
-    for (TControl* control : Parent()->Controls()) {
-        if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
-            group.push_back(radio);
-        }
-    }
-    return group;
-}
+std::vector<TRadioButton*> TRadioButton::Group() const { return Parent()->RadioButtons(); }
 
 void TRadioButton::SetChecked(bool checked) {
     if (!checked || Checked()) {

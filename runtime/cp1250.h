@@ -91,6 +91,9 @@ constexpr std::optional<Utf8Step> NextUtf8(std::string_view text, std::size_t po
 // the first character that is malformed or that the code page cannot hold.
 std::optional<std::string> Utf8ToCp1250(std::string_view utf8, std::size_t* badOffset = nullptr);
 
+// Appends a code point (at most U+10FFFF) to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Windows-1250 to UTF-8; an undefined byte becomes U+FFFD.
 std::string Cp1250ToUtf8(std::string_view cp1250);
 

@@ -164,6 +164,16 @@ LRESULT CALLBACK Part::WindowProcedure(HWND window, UINT message, WPARAM wParam,
     }
 }
 
+ATOM RegisterPlainClass(const wchar_t* name, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    return RegisterClassExW(&windowClass);
+}
+
 LRESULT Part::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETFOCUS: {

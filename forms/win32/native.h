@@ -450,6 +450,10 @@ private:
 // The back end, while it exists; null otherwise.
 Backend* TheBackend();
 
+// Registers a window class of the program's own with the arrow cursor and no background brush
+// (its windows erase their background themselves). Each caller keeps the atom it returns.
+ATOM RegisterPlainClass(const wchar_t* name, WNDPROC procedure);
+
 // Hands a message of any loop to the form layer's keys (Tab and Shift+Tab move the focus through
 // a form's tab order) or else to its window.
 void Deliver(const MSG& message);

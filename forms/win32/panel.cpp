@@ -2,28 +2,12 @@
 
 namespace ikt::forms::native {
 
-namespace {
-
-const wchar_t* PanelClass(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = L"IktPanel";
-        return RegisterClassExW(&windowClass);
-    }();
-    return MAKEINTATOM(atom);
-}
-
-}  // namespace
-
 Panel::Panel(const State& state, Events& events, Container* parent)
     : Implements(state, events, parent) {}
 
 Part::Kind Panel::WindowKind() const {
-    return {PanelClass(WindowProcedure), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false};
+    static const ATOM panelClass = RegisterPlainClass(L"IktPanel", WindowProcedure);
+    return {MAKEINTATOM(panelClass), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false};
 }
 
 // The background is erased in the panel's colour; the bevel is the system's raised edge, one

@@ -3,28 +3,12 @@
 
 namespace ikt::forms::native {
 
-namespace {
-
-const wchar_t* RadioGroupClass(WNDPROC procedure) {
-    static const ATOM atom = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = L"IktRadioGroup";
-        return RegisterClassExW(&windowClass);
-    }();
-    return MAKEINTATOM(atom);
-}
-
-}  // namespace
-
 // Made where its buttons will stand, so that none of them has to move once made.
 RadioGroup::RadioGroup(Container& holder) : holder_(holder), placed_(Wanted()) {
+    static const ATOM groupClass = RegisterPlainClass(L"IktRadioGroup", WindowProcedure);
     const bool shown = !IsRectEmpty(&placed_);
     window_ = CreateWindowExW(
-        WS_EX_CONTROLPARENT, RadioGroupClass(WindowProcedure), L"",
+        WS_EX_CONTROLPARENT, MAKEINTATOM(groupClass), L"",
         WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (shown ? DWORD{WS_VISIBLE} : 0),
         placed_.left, placed_.top, placed_.right - placed_.left, placed_.bottom - placed_.top,
         holder.Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);

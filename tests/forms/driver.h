@@ -101,6 +101,22 @@ public:
     }
 };
 
+// The control among `within`'s controls, theirs included, for which `is` holds; null if none.
+inline forms::TControl* FindControl(const forms::TWinControl& within,
+                                    const std::function<bool(const forms::TControl&)>& is) {
+    for (forms::TControl* control : within.Controls()) {
+        if (is(*control)) {
+            return control;
+        }
+        if (const auto* inner = dynamic_cast<const forms::TWinControl*>(control)) {
+            if (forms::TControl* found = FindControl(*inner, is)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // The driver of the back end this build has.
 std::unique_ptr<Driver> MakeDriver();
 

@@ -72,21 +72,6 @@ QString TextOf(const QWidget& widget) {
     return widget.isWindow() ? widget.windowTitle() : QString();
 }
 
-// The control of `parent`'s tree whose widget `widget` is; null if none is.
-forms::TControl* ControlOf(const forms::TWinControl& parent, const QWidget* widget) {
-    for (forms::TControl* control : parent.Controls()) {
-        if (forms::QtWidget(control) == widget) {
-            return control;
-        }
-        if (const auto* inner = dynamic_cast<const forms::TWinControl*>(control)) {
-            if (forms::TControl* found = ControlOf(*inner, widget)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class QtDriver final : public Driver {
 public:
     QtDriver() {
@@ -206,7 +191,8 @@ public:
     forms::TControl* At(forms::TForm& form, int x, int y) override {
         for (QWidget* hit = forms::QtWidget(&form)->childAt(x, y); hit != nullptr;
              hit = hit->parentWidget()) {
-            if (forms::TControl* control = ControlOf(form, hit)) {
+            if (forms::TControl* control = FindControl(
+                    form, [hit](const forms::TControl& c) { return forms::QtWidget(&c) == hit; })) {
                 return control;
             }
         }

@@ -67,20 +67,6 @@ int IdOf(const forms::TControl& control) {
     return static_cast<web::Element&>(control.Native()).Id();
 }
 
-forms::TControl* ControlOf(forms::TWinControl& within, int id) {
-    for (forms::TControl* control : within.Controls()) {
-        if (IdOf(*control) == id) {
-            return control;
-        }
-        if (auto* holder = dynamic_cast<forms::TWinControl*>(control)) {
-            if (forms::TControl* found = ControlOf(*holder, id)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class WebDriver final : public Driver {
 public:
     WebDriver() { ikt_driver_watch(); }
@@ -165,7 +151,8 @@ public:
 
     forms::TControl* At(forms::TForm& form, int x, int y) override {
         const int id = Number(Call("at", IdOf(form), x, y));
-        return id != 0 ? ControlOf(form, id) : nullptr;
+        return id != 0 ? FindControl(form, [id](const forms::TControl& c) { return IdOf(c) == id; })
+                       : nullptr;
     }
 
     // The form's close box, or Escape where the page gives it none but its dialog's.

@@ -156,21 +156,6 @@ std::pair<std::uint32_t, std::uint32_t> PaintedColours(HWND window) {
     return colours;
 }
 
-// The control of `within` (itself included) whose window is `window`.
-forms::TControl* ControlOf(forms::TControl& within, HWND window) {
-    if (forms::Win32Window(&within) == window) {
-        return &within;
-    }
-    if (auto* holder = dynamic_cast<forms::TWinControl*>(&within)) {
-        for (forms::TControl* control : holder->Controls()) {
-            if (forms::TControl* found = ControlOf(*control, window)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class Win32Driver;
 Win32Driver* current = nullptr;
 
@@ -317,8 +302,8 @@ public:
             MapWindowPoints(window, child, &point, 1);
             window = child;
         }
-        forms::TControl* found = ControlOf(form, window);
-        return found != &form ? found : nullptr;
+        return FindControl(
+            form, [window](const forms::TControl& c) { return forms::Win32Window(&c) == window; });
     }
 
     void RequestClose(forms::TForm& form) override {
