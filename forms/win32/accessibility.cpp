@@ -175,6 +175,12 @@ void Backend::StartAccessibility() {
     }
 }
 
+void AccessibleObjectAsked() {
+    if (Backend* backend = TheBackend()) {
+        backend->StartAccessibility();
+    }
+}
+
 void Backend::UseAccessibility(std::unique_ptr<AccessibilityService> service) {
     accessibility_ = std::move(service);
     for (Part* part : tracked_) {

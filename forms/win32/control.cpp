@@ -182,10 +182,7 @@ LRESULT Part::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
         case WM_GETOBJECT:
-            // An assistive tool is asking; the system's own accessible object answers.
-            if (Backend* backend = TheBackend()) {
-                backend->StartAccessibility();
-            }
+            AccessibleObjectAsked();
             break;
         default:
             break;

@@ -450,6 +450,10 @@ private:
 // The back end, while it exists; null otherwise.
 Backend* TheBackend();
 
+// A window was asked for its accessible object by an assistive tool: the system's own object
+// answers, and the accessibility service starts if it has not.
+void AccessibleObjectAsked();
+
 // Registers a window class of the program's own with the arrow cursor and no background brush
 // (its windows erase their background themselves). Each caller keeps the atom it returns.
 ATOM RegisterPlainClass(const wchar_t* name, WNDPROC procedure);

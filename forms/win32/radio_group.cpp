@@ -85,10 +85,7 @@ LRESULT CALLBACK RadioGroup::WindowProcedure(HWND window, UINT message, WPARAM w
                 }
                 break;
             case WM_GETOBJECT:
-                // An assistive tool is asking; the system's own accessible object answers.
-                if (Backend* backend = TheBackend()) {
-                    backend->StartAccessibility();
-                }
+                AccessibleObjectAsked();
                 break;
             default:
                 break;
