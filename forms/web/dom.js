@@ -62,9 +62,22 @@ var IktDom = (() => {
     main.append(live);
     addEventListener('resize', fitAll);
   }
+  // The screen's room is the visual viewport's at a pinch zoom of 1: a phone's layout viewport
+  // may be wider than its screen, and a pinch zoom is the learner's own, kept.
+  function room() {
+    const view = window.visualViewport;
+    return view ? [view.width * view.scale, view.height * view.scale] : [innerWidth, innerHeight];
+  }
+  // The scale leaves the box its unscaled room in the page; margins give back what it takes
+  // off, so that the page is no larger than the window: a phone's browser would otherwise widen
+  // its viewport to the unscaled box and show the window's sides off the screen.
   function fit(element, width, height) {
-    const scale = Math.min(1, innerWidth / width, innerHeight / height);
+    const [roomWidth, roomHeight] = room();
+    const scale = Math.min(1, roomWidth / width, roomHeight / height);
     element.style.transform = scale < 1 ? `scale(${scale})` : '';
+    const side = Math.ceil(((1 - scale) * element.offsetWidth) / 2);
+    const below = Math.ceil((1 - scale) * element.offsetHeight);
+    element.style.margin = scale < 1 ? `0 ${-side}px ${-below}px` : '';
   }
   function fitAll() {
     for (const part of parts.values()) {

@@ -135,6 +135,38 @@ test('an evaluation colours the answers by the bank: lime where the tick is righ
   await page.close();
 });
 
+test('on a small touch screen the windows are scaled whole to fit, and taps work them', async () => {
+  const { page, faults } = await openPage(browser);
+  await page.setViewport({ width: 600, height: 400, hasTouch: true, isMobile: true });
+  await page.goto(site.url, { waitUntil: 'load' });
+  await page.waitForSelector('dialog[open] [data-name=Memo1]');
+  // The whole window inside the screen, at its designed proportions.
+  const fits = async (selector, width, height) => {
+    const box = await (await page.$(selector)).boundingBox();
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 600 && box.y + box.height <= 400,
+      `${selector} at ${JSON.stringify(box)}`);
+    assert.ok(Math.abs(box.width / box.height - width / height) < 0.02, `${selector} keeps its shape`);
+    return box;
+  };
+  const tap = async (where) => {
+    const box = await (await page.$(where)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await fits('dialog[open] .ikt-client', 440, 144);
+  await tap(notice('Button1'));
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  const main = await fits('.ikt-stage > .ikt-form:not([hidden]) .ikt-client', 853, 541);
+  assert.ok(main.width < 853, 'the main window was not scaled down');
+  await tap(control('Button4'));
+  await page.waitForFunction((memo) => document.querySelector(memo).value.trim() !== '', {}, control('KerdesM'));
+  await tap(control('CheckB'));
+  await settled(page);
+  assert.equal(await checked(page, 'CheckB'), true);
+  assert.equal(await look(page, 'Label4', (label) => label.textContent), '1');
+  assert.deepEqual(faults, []);
+  await page.close();
+});
+
 test('the two radio groups are each exclusive and independent of each other', async () => {
   const { page } = await openQuiz();
   await dismissNotice(page);
