@@ -32,6 +32,22 @@ void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole>
     widget.setPalette(palette);
 }
 
+namespace {
+
+// The text of a control in use; one out of use keeps the system's greyed text.
+void SetTextColor(QWidget& widget, TColor color) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, ToQColor(color));
+        }
+    }
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
 namespace native {
 
 namespace {
@@ -73,8 +89,7 @@ void Part::Apply(Property property) {
             break;
         case Property::Font:
             widget_.setFont(ToQFont(state_.Font));
-            SetPaletteColor(widget_, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
-                            state_.Font.Color);
+            SetTextColor(widget_, state_.Font.Color);
             break;
         case Property::Color:
             ApplyColor(widget_, state_);

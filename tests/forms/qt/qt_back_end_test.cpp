@@ -143,6 +143,21 @@ TEST(Fonts, BoldCaptionsLookBoldAndKeepTheirWidths) {
     EXPECT_GE(Ink(heavy) - frame, (Ink(plain) - frame) * 13 / 10);
 }
 
+// A control out of use shows it: its caption is drawn in the system's greyed text, whatever
+// colour its font asks for while it is in use.
+TEST(Fonts, ADisabledControlsCaptionIsGreyed) {
+    TForm form;
+    form.SetClientSize(300, 100);
+    TButton button(&form);
+    button.SetBounds(0, 0, 100, 30);
+    button.SetFont(UiFont(13));
+    button.SetCaption("K\xF6vetkez\xF5");
+    form.Show();
+    const int inUse = Ink(button);
+    button.SetEnabled(false);
+    EXPECT_LT(Ink(button), inUse / 2) << "the caption is drawn as dark as in use";
+}
+
 // An object whose own event handling throws, outside every handler of the form layer.
 class Throwing : public QObject {
 public:

@@ -132,6 +132,9 @@ public:
     Seen Look(forms::TControl& control) override {
         const QWidget& widget = *forms::QtWidget(&control);
         const auto [background, foreground] = RolesOf(widget);
+        // The colours it is drawn in now: a control out of use draws with the greyed ones.
+        const QPalette::ColorGroup group =
+            widget.isEnabled() ? QPalette::Active : QPalette::Disabled;
         const auto* button = qobject_cast<const QAbstractButton*>(&widget);
         const auto* form = dynamic_cast<const forms::native::Form*>(&widget);
         const QRect bounds = widget.isWindow()
@@ -142,8 +145,8 @@ public:
                 bounds.top(),
                 bounds.width(),
                 bounds.height(),
-                Rgb(widget.palette().color(background)),
-                Rgb(widget.palette().color(foreground)),
+                Rgb(widget.palette().color(group, background)),
+                Rgb(widget.palette().color(group, foreground)),
                 widget.isWindow() ? widget.isVisible() : widget.isVisibleTo(widget.window()),
                 form != nullptr ? !form->Blocked() : widget.isEnabled(),
                 button != nullptr && button->isChecked(),
