@@ -249,6 +249,9 @@ var IktDom = (() => {
       const style = parts.get(id).element.style;
       style.fontSize = `${pixels}px`;
       style.fontWeight = bold ? '700' : '400';
+      // The bold face of the site's Tahoma is hardly heavier than the regular one at these
+      // sizes: its captions are drawn twice, a pixel apart, so that bold shows.
+      style.textShadow = bold ? '1px 0 0 currentColor' : '';
       style.color = color(rgb);
     },
     // Tick boxes and radio buttons draw no background of their own colour; a push button is

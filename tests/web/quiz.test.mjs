@@ -167,6 +167,45 @@ test('on a small touch screen the windows are scaled whole to fit, and taps work
   await page.close();
 });
 
+// How many pixels of an element are dark, as the browser draws it.
+async function ink(page, selector) {
+  const png = await (await page.$(selector)).screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let dark = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      dark += 0.299 * pixels[i] + 0.587 * pixels[i + 1] + 0.114 * pixels[i + 2] < 128 ? 1 : 0;
+    }
+    return dark;
+  }, png);
+}
+
+test('bold captions are visibly bolder than the same text in the regular face', async () => {
+  const { page } = await openQuiz();
+  await dismissNotice(page);
+  for (const name of ['Label7', 'Label8', 'Button4']) {
+    // The same element as the regular face draws it, beside it in the same window.
+    await page.$eval(control(name), (element) => {
+      const regular = element.cloneNode(true);
+      regular.removeAttribute('data-name');
+      regular.id = 'regular';
+      regular.style.fontWeight = '400';
+      regular.style.textShadow = 'none';
+      regular.style.top = '300px';
+      element.after(regular);
+    });
+    const bold = await ink(page, control(name));
+    const regular = await ink(page, '#regular');
+    assert.ok(bold >= (regular * 13) / 10, `${name}: ${bold} dark pixels bold, ${regular} regular`);
+    await page.$eval('#regular', (element) => element.remove());
+  }
+  await page.close();
+});
+
 test('the two radio groups are each exclusive and independent of each other', async () => {
   const { page } = await openQuiz();
   await dismissNotice(page);
