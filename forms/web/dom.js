@@ -113,7 +113,8 @@ var IktDom = (() => {
     client.tabIndex = -1;
     client.dataset.iktId = id;
     frame.append(title, client);
-    frame.addEventListener('keydown', (event) => onKey(event));
+    frame.addEventListener('keydown', (event) => (held.length || keyWaiting() ? hold(event) : onKey(event)));
+    frame.addEventListener('keyup', (event) => heldUp(event));
     frame.addEventListener('focusin', () => activate(id));
     return { element: client, frame, caption, close, dialog: null, shown: false };
   }
@@ -183,6 +184,46 @@ var IktDom = (() => {
       key <= Keys.BackTab || (radio && key < Keys.Enter) || (part.kind === Kind.Button && key === Keys.Enter);
     if (taken) event.preventDefault();
     if (taken || key === Keys.Enter) post(part.id, Type.Key, key);
+  }
+
+  // A key that comes while a key before it still waits for the program would be worked by the
+  // browser where the focus is now, not where that key moves it (Tab then Space would press
+  // nothing). It waits too, and is worked once the program has taken all before it, where the
+  // focus is then, as a desktop program takes its keys in order.
+  const held = [];
+  const heldCodes = new Set();
+  const Modifiers = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock'];
+  function keyWaiting() {
+    return queue.some(([, type]) => type === Type.Key);
+  }
+  function hold(event) {
+    if (Modifiers.includes(event.key)) return;
+    event.preventDefault();
+    heldCodes.add(event.code);
+    held.push({
+      key: event.key,
+      shiftKey: event.shiftKey,
+      ctrlKey: event.ctrlKey,
+      altKey: event.altKey,
+      metaKey: event.metaKey,
+    });
+  }
+  function heldUp(event) {
+    if (heldCodes.delete(event.code)) event.preventDefault();
+  }
+  // What the browser would have done with a held key where the focus is now.
+  function work(key) {
+    const target = document.activeElement;
+    const part = partOf(target);
+    if (!part) return;
+    if (key.key === ' ' && [Kind.Button, Kind.CheckBox, Kind.RadioButton].includes(part.kind)) {
+      if (!target.disabled) post(part.id, Type.Clicked);
+    } else if (key.key === 'Escape') {
+      const form = formOf(part);
+      if (form && form.dialog) post(form.id, Type.Close);
+    } else {
+      onKey(Object.assign({ target, preventDefault() {} }, key));
+    }
   }
 
   function activate(id) {
@@ -413,6 +454,7 @@ var IktDom = (() => {
     // The next event as [target, type, key], or null; next() waits for one.
     take: () => (queue.length ? queue.shift() : null),
     next() {
+      while (!queue.length && held.length) work(held.shift());
       if (queue.length) return Promise.resolve();
       return new Promise((resume) => (wake = resume));
     },

@@ -276,6 +276,27 @@ test('Tab, Shift+Tab, the arrows, Space and Enter work the window', async () => 
   await page.close();
 });
 
+test('keys typed faster than the program takes them work in order, each where the focus is by then', async () => {
+  const { page } = await openQuiz();
+  // The notice: Tab to its OK, Space presses it.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 });
+  await page.waitForSelector(`${control('KerdesM')}:focus`);
+  // The main window: nine Tabs to START, Space; three Shift+Tabs back to "Értékel", Space.
+  for (let i = 0; i < 9; ++i) await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  await page.keyboard.down('Shift');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  await page.keyboard.press('Space');
+  await page.waitForFunction((button) => document.querySelector(button).style.display === 'none', { timeout: 5000 },
+    control('Button1'));
+  assert.equal(await look(page, 'Button4', (button) => button.textContent), 'Nulláz');
+  assert.equal(await look(page, 'Label4', (label) => label.textContent), '1');
+  await page.close();
+});
+
 test('the accessibility tree names the groups, the controls and their states', async () => {
   const { page } = await openQuiz();
   await dismissNotice(page);
