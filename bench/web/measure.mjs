@@ -12,28 +12,39 @@ import { launchBrowser } from '../../tests/web/support/browser.mjs';
 const siteDir = resolve(process.argv[2] ?? 'build/web/site');
 const runs = Number(process.argv[3] ?? 15);
 
-// The floor: the notice's elements as the DOM back end makes them, shown at once.
+// The floor: the notice's own elements as the program made them (its caption, its memo with
+// its three lines, its button, at their places, in their fonts and colours), copied from the
+// site's page once it has opened them, and shown as soon as the faces are loaded.
 const bare = mkdtempSync(join(tmpdir(), 'ikt-bench-'));
 symlinkSync(join(siteDir, 'site.css'), join(bare, 'site.css'));
 symlinkSync(join(siteDir, 'fonts'), join(bare, 'fonts'));
-writeFileSync(
-  join(bare, 'index.html'),
-  `<!DOCTYPE html><html lang="hu"><head><meta charset="utf-8"><title>Alap</title>
+const writeFloor = (notice) =>
+  writeFileSync(
+    join(bare, 'index.html'),
+    `<!DOCTYPE html><html lang="hu"><head><meta charset="utf-8"><title>Alap</title>
 <link rel="icon" href="data:,"><link rel="stylesheet" href="site.css"></head><body><main id="kviz"></main>
 <script>
 document.fonts.load('700 13px Tahoma').then(() => document.fonts.load('400 11px Tahoma')).then(() => {
-  const dialog = document.createElement('dialog');
-  dialog.className = 'ikt-dialog';
-  dialog.innerHTML = '<section class="ikt-form"><div class="ikt-title"><span>Figyelem</span></div>' +
-    '<div class="ikt-client" style="width:440px;height:144px;background:#a6caf0">' +
-    '<textarea class="ikt-memo" readonly style="left:8px;top:8px;width:424px;height:97px">' +
-    'Figyelem! Ez egy gyakorló kvíz.</textarea>' +
-    '<button class="ikt-button" style="left:183px;top:112px;width:75px;height:25px">OK</button></div></section>';
+  const holder = document.createElement('div');
+  holder.innerHTML = ${JSON.stringify(notice)};
+  const dialog = holder.firstElementChild;
   document.body.append(dialog);
   dialog.showModal();
+  // The program's notice opens with its memo focused.
+  dialog.querySelector('textarea').focus();
 });
 </script></body></html>`,
-);
+  );
+const noticeOf = (page) =>
+  page.evaluate(() => {
+    const dialog = document.querySelector('dialog[open]');
+    const copy = dialog.cloneNode(true);
+    copy.removeAttribute('open');
+    // A memo's lines are its value, which the markup does not carry: they go in as its text.
+    const memos = dialog.querySelectorAll('textarea');
+    copy.querySelectorAll('textarea').forEach((memo, i) => (memo.textContent = memos[i].value));
+    return copy.outerHTML;
+  });
 
 // Milliseconds from navigation to the first frame after a modal dialog is open.
 const probe = () => {
@@ -48,13 +59,14 @@ const probe = () => {
   });
 };
 
-async function once(browser, url) {
+async function once(browser, url, then = () => {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.evaluateOnNewDocument(probe);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
   const ms = await page.evaluate(() => window.iktPainted);
+  await then(page);
   await context.close();
   return ms;
 }
@@ -70,7 +82,9 @@ const floor = await serve(bare);
 const browser = await launchBrowser();
 const times = { site: [], floor: [] };
 try {
-  await once(browser, site.url); // the browser's own first start is not counted
+  // The browser's own first start is not counted; the notice is taken from it for the floor.
+  await once(browser, site.url, async (page) => writeFloor(await noticeOf(page)));
+  await once(browser, floor.url);
   for (let i = 0; i < runs; ++i) {
     times.site.push(await once(browser, site.url));
     times.floor.push(await once(browser, floor.url));

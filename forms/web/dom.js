@@ -232,6 +232,12 @@ var IktDom = (() => {
     post(id, Type.Activated);
   }
 
+  // The page hears when a window of the program is up: what waits for the start (the service
+  // worker's registration) goes on from there.
+  function told() {
+    dispatchEvent(new Event('ikt-window-shown'));
+  }
+
   function color(rgb) {
     return rgb < 0 ? '' : `#${rgb.toString(16).padStart(6, '0')}`;
   }
@@ -405,6 +411,7 @@ var IktDom = (() => {
       fitForm(form);
       activeForm = 0;
       activate(id);
+      told();
     },
     hide(id) {
       const form = parts.get(id);
@@ -485,6 +492,7 @@ var IktDom = (() => {
         document.body.append(dialog);
         dialog.showModal();
         dialog.querySelector('.ikt-ok').focus();
+        told();
       });
     },
 
