@@ -55,7 +55,10 @@ TControl::TControl(TWinControl* parent, native::ControlKind kind) : parent_(pare
     state_.Kind = kind;
     state_.Font = parent != nullptr ? parent->state_.Font : TFont{};
     state_.Color = kind == ControlKind::Memo ? clWindow : clBtnFace;
-    state_.OwnColor = kind != ControlKind::Label;
+    // Forms, panels and memos have a colour of their own; the other controls are painted in
+    // their parent's, a push button's face in the system's.
+    state_.OwnColor =
+        kind == ControlKind::Form || kind == ControlKind::Panel || kind == ControlKind::Memo;
     state_.Visible = kind != ControlKind::Form;
     state_.Accessible.Role = RoleOf(kind);
     native::Application& backend = Backend();

@@ -23,43 +23,27 @@ QColor ToQColor(TColor color) {
     return QColor(color.Red(), color.Green(), color.Blue());
 }
 
-void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
-                     TColor color) {
-    QPalette palette = widget.palette();
-    for (QPalette::ColorRole role : roles) {
-        palette.setColor(role, ToQColor(color));
-    }
-    widget.setPalette(palette);
-}
-
-namespace {
-
-// The text of a control in use; one out of use keeps the system's greyed text.
-void SetTextColor(QWidget& widget, TColor color) {
-    QPalette palette = widget.palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(group, role, ToQColor(color));
-        }
-    }
-    widget.setPalette(palette);
-}
-
-}  // namespace
-
 namespace native {
 
 namespace {
 
-// A memo's background is its text area's; every other control's is its window colour. A
-// control without a colour of its own shows its parent's through the palette it inherits.
-void ApplyColor(QWidget& widget, const State& state) {
-    if (!state.OwnColor) {
-        return;
+// What a control draws with: its own colour (a memo's is its text area's, every other control's
+// its window colour) and its text's colour while it is in use. Every other role comes from its
+// parent's palette: a control without a colour of its own shows its parent's, its frame too, and
+// one out of use the system's greyed text.
+QPalette PaletteOf(const State& state) {
+    QPalette palette;
+    if (state.OwnColor) {
+        palette.setColor(state.Kind == ControlKind::Memo ? QPalette::Base : QPalette::Window,
+                         ToQColor(state.Color));
     }
-    SetPaletteColor(widget, {state.Kind == ControlKind::Memo ? QPalette::Base : QPalette::Window},
-                    state.Color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, ToQColor(state.Font.Color));
+        }
+    }
+    return palette;
 }
 
 // A radio button that Tab does not stop at still takes the focus on a click; labels and panels
@@ -89,10 +73,10 @@ void Part::Apply(Property property) {
             break;
         case Property::Font:
             widget_.setFont(ToQFont(state_.Font));
-            SetTextColor(widget_, state_.Font.Color);
+            widget_.setPalette(PaletteOf(state_));
             break;
         case Property::Color:
-            ApplyColor(widget_, state_);
+            widget_.setPalette(PaletteOf(state_));
             break;
         case Property::Text:
             ApplyText();

@@ -36,9 +36,6 @@ inline QString FromUtf8(const std::string& text) {
 // A Windows-1250 text as Qt draws it, for tests.
 inline QString FromWindows1250(std::string_view text) { return FromUtf8(Cp1250ToUtf8(text)); }
 QColor ToQColor(TColor color);
-// Gives roles of a widget's palette a colour, leaving the others as they are.
-void SetPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
-                     TColor color);
 QFont ToQFont(const TFont& font);
 // Starts fontconfig, which reads its configuration and its caches of the system's faces, on a
 // thread of its own: called before the toolkit starts, it runs while the toolkit connects to the

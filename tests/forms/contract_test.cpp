@@ -70,6 +70,7 @@ TEST_F(Contract, EachControlShowsWhatItIsGiven) {
     TForm form;
     form.SetCaption("Ablak \xE1rv\xEDzt\xFBr\xF5");
     form.SetClientSize(400, 300);
+    form.SetColor(clSkyBlue);
     TMemo memo(&form);
     memo.SetBounds(10, 10, 200, 60);
     memo.SetFont({12, false, clBlue});
@@ -101,6 +102,8 @@ TEST_F(Contract, EachControlShowsWhatItIsGiven) {
     EXPECT_EQ(driver->Look(label).Background, 0xA6CAF0U);
     EXPECT_EQ(driver->Look(button).Text, "Ki\xC3\xA9rt\xC3\xA9kel");
     EXPECT_EQ(driver->Look(panel).Background, 0x00FF00U);
+    // A tick box has no colour of its own: it is drawn in its form's, its frame too.
+    EXPECT_EQ(driver->Look(tick).Background, 0xA6CAF0U);
     struct Row {
         TControl* Control;
         int Left, Top, Width, Height;
