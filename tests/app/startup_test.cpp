@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "forms/form.h"
-#include "tests/support/message_boxes.h"
+#include "tests/forms/driver.h"
 
 namespace ikt {
 namespace {
 
-using testing::MessageBoxes;
+// The error boxes are answered by the back end's test driver, as a user would answer them.
+class StartUp : public ::testing::Test {
+protected:
+    std::unique_ptr<testing::Driver> driver = testing::MakeDriver();
+};
 
 struct ProbeForm;
 struct FailingForm;
@@ -34,13 +41,13 @@ struct FailingForm : forms::TForm {
 };
 
 // An error outside every handler: the one box, no message loop, and 0.
-TEST(StartUp, AFormThatCannotBeBuiltShowsOneBoxAndEndsWithZero) {
-    MessageBoxes boxes;
+TEST_F(StartUp, AFormThatCannotBeBuiltShowsOneBoxAndEndsWithZero) {
     int result = RunProgram(*forms::Application, First, Second);
     EXPECT_EQ(result, 0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].Text, QStringLiteral("Resource TFORM2 not found."));
-    EXPECT_EQ(boxes.shown[0].Title, forms::Application->Title());
+    const std::vector<testing::ErrorBox>& boxes = driver->ErrorBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Resource TFORM2 not found.");
+    EXPECT_EQ(boxes[0].Title, forms::Application->Title());
     EXPECT_EQ(Second, nullptr);
     // The first form was built and became the main form, but the loop never showed it.
     ASSERT_NE(First, nullptr);
@@ -55,12 +62,12 @@ struct ThrowsSomethingElse : forms::TForm {
     ThrowsSomethingElse() { throw 42; }
 };
 
-TEST(StartUp, AnythingElseThrownIsShownAsAnEmptyBox) {
-    MessageBoxes boxes;
+TEST_F(StartUp, AnythingElseThrownIsShownAsAnEmptyBox) {
     ThrowsSomethingElse* form = nullptr;
     EXPECT_EQ(RunProgram(*forms::Application, form), 0);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].Text.isEmpty());
+    const std::vector<testing::ErrorBox>& boxes = driver->ErrorBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "");
 }
 
 }  // namespace

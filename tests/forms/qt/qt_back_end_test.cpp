@@ -25,7 +25,7 @@
 #include "forms/radio_button.h"
 #include "forms/timer.h"
 #include "runtime/exceptions.h"
-#include "tests/support/message_boxes.h"
+#include "tests/forms/qt/message_boxes.h"
 
 namespace ikt::forms {
 namespace {
