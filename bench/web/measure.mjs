@@ -8,6 +8,7 @@ import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../../web/static_server.mjs';
 import { launchBrowser } from '../../tests/web/support/browser.mjs';
+import { loadFresh, median } from './fresh_load.mjs';
 
 const siteDir = resolve(process.argv[2] ?? 'build/web/site');
 const runs = Number(process.argv[3] ?? 15);
@@ -59,23 +60,13 @@ const probe = () => {
   });
 };
 
-async function once(browser, url, then = () => {}) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.evaluateOnNewDocument(probe);
-  await page.goto(url, { waitUntil: 'domcontentloaded' });
-  const ms = await page.evaluate(() => window.iktPainted);
-  await then(page);
-  await context.close();
-  return ms;
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
+// Milliseconds to the notice painted; then(page) runs on the page before it is closed.
+const once = (browser, url, then = () => {}) =>
+  loadFresh(browser, url, probe, async (page) => {
+    const ms = await page.evaluate(() => window.iktPainted);
+    await then(page);
+    return ms;
+  });
 
 const site = await serve(siteDir);
 const floor = await serve(bare);

@@ -6,6 +6,7 @@
 import { resolve } from 'node:path';
 import { serve } from '../../web/static_server.mjs';
 import { launchBrowser } from '../../tests/web/support/browser.mjs';
+import { loadFresh, median } from './fresh_load.mjs';
 
 const siteDir = resolve(process.argv[2] ?? 'build/web/site');
 const runs = Number(process.argv[3] ?? 15);
@@ -70,34 +71,23 @@ const probe = () => {
   });
 };
 
-async function once(browser, url) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.evaluateOnNewDocument(probe);
-  await page.goto(url, { waitUntil: 'domcontentloaded' });
-  await page.evaluate(() => window.iktPainted);
-  const steps = await page.evaluate(() => {
-    const all = Object.assign({}, window.iktSteps);
-    const [navigation] = performance.getEntriesByType('navigation');
-    all['page: last byte'] = navigation.responseEnd;
-    all['page: DOMContentLoaded'] = navigation.domContentLoadedEventStart;
-    for (const entry of performance.getEntriesByType('resource')) {
-      const name = entry.name.split('/').pop();
-      all[`${name}: requested`] = entry.startTime;
-      all[`${name}: last byte`] = entry.responseEnd;
-    }
-    return all;
+// The times of the page's steps in one load.
+const once = (browser, url) =>
+  loadFresh(browser, url, probe, async (page) => {
+    await page.evaluate(() => window.iktPainted);
+    return page.evaluate(() => {
+      const all = Object.assign({}, window.iktSteps);
+      const [navigation] = performance.getEntriesByType('navigation');
+      all['page: last byte'] = navigation.responseEnd;
+      all['page: DOMContentLoaded'] = navigation.domContentLoadedEventStart;
+      for (const entry of performance.getEntriesByType('resource')) {
+        const name = entry.name.split('/').pop();
+        all[`${name}: requested`] = entry.startTime;
+        all[`${name}: last byte`] = entry.responseEnd;
+      }
+      return all;
+    });
   });
-  await context.close();
-  return steps;
-}
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 const site = await serve(siteDir);
 const browser = await launchBrowser();

@@ -234,7 +234,7 @@ var IktDom = (() => {
 
   // The page hears when a window of the program is up: what waits for the start (the service
   // worker's registration) goes on from there.
-  function told() {
+  function windowShown() {
     dispatchEvent(new Event('ikt-window-shown'));
   }
 
@@ -411,7 +411,7 @@ var IktDom = (() => {
       fitForm(form);
       activeForm = 0;
       activate(id);
-      told();
+      windowShown();
     },
     hide(id) {
       const form = parts.get(id);
@@ -492,7 +492,7 @@ var IktDom = (() => {
         document.body.append(dialog);
         dialog.showModal();
         dialog.querySelector('.ikt-ok').focus();
-        told();
+        windowShown();
       });
     },
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/application.h"
 #include "forms/control.h"
 #include "forms/form.h"
 
@@ -115,6 +117,23 @@ inline forms::TControl* FindControl(const forms::TWinControl& within,
         }
     }
     return nullptr;
+}
+
+// Handles the program's events and asks `done` until it holds, for at most `ms` milliseconds,
+// with `pause` (a few milliseconds of the back end's own waiting) between asks: whether it held.
+inline bool PollUntil(const std::function<bool()>& done, int ms,
+                      const std::function<void()>& pause) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+        forms::Application->ProcessMessages();
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        pause();
+    }
 }
 
 // The driver of the back end this build has.

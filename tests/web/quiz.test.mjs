@@ -46,18 +46,23 @@ after(async () => {
 const control = (name) => `.ikt-stage > .ikt-form:not([hidden]) [data-name="${name}"]`;
 const notice = (name) => `dialog[open] [data-name="${name}"]`;
 
-async function openQuiz() {
+async function openQuiz(viewport = { width: 1000, height: 700 }) {
   const { page, faults } = await openPage(browser);
-  await page.setViewport({ width: 1000, height: 700 });
+  await page.setViewport(viewport);
   await page.goto(site.url, { waitUntil: 'load' });
   await page.waitForSelector('dialog[open] [data-name=Memo1]');
   return { page, faults };
 }
 
+// The centre of an element, in the page's pixels.
+async function centreOf(page, selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
 // A left click at the centre of a control, through the browser's input.
 async function click(page, name, where = control) {
-  const box = await (await page.$(where(name))).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.click(...(await centreOf(page, where(name))));
 }
 
 // Waits until the program has taken every event queued so far.
@@ -136,10 +141,7 @@ test('an evaluation colours the answers by the bank: lime where the tick is righ
 });
 
 test('on a small touch screen the windows are scaled whole to fit, and taps work them', async () => {
-  const { page, faults } = await openPage(browser);
-  await page.setViewport({ width: 600, height: 400, hasTouch: true, isMobile: true });
-  await page.goto(site.url, { waitUntil: 'load' });
-  await page.waitForSelector('dialog[open] [data-name=Memo1]');
+  const { page, faults } = await openQuiz({ width: 600, height: 400, hasTouch: true, isMobile: true });
   // The whole window inside the screen, at its designed proportions.
   const fits = async (selector, width, height) => {
     const box = await (await page.$(selector)).boundingBox();
@@ -148,10 +150,7 @@ test('on a small touch screen the windows are scaled whole to fit, and taps work
     assert.ok(Math.abs(box.width / box.height - width / height) < 0.02, `${selector} keeps its shape`);
     return box;
   };
-  const tap = async (where) => {
-    const box = await (await page.$(where)).boundingBox();
-    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-  };
+  const tap = async (where) => page.touchscreen.tap(...(await centreOf(page, where)));
   await fits('dialog[open] .ikt-client', 440, 144);
   await tap(notice('Button1'));
   await page.waitForFunction(() => !document.querySelector('dialog[open]'));

@@ -6,7 +6,6 @@
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -93,17 +92,7 @@ public:
     }
 
     bool WaitFor(const std::function<bool()>& done, int ms) override {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (true) {
-            forms::Application->ProcessMessages();
-            if (done()) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() >= end) {
-                return false;
-            }
-            ikt_driver_sleep(5);
-        }
+        return PollUntil(done, ms, [] { ikt_driver_sleep(5); });
     }
 
     bool OwnedBy(forms::TForm& form, const forms::TForm* owner) override {

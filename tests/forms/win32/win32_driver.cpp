@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -233,17 +232,8 @@ public:
     }
 
     bool WaitFor(const std::function<bool()>& done, int ms) override {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (true) {
-            forms::Application->ProcessMessages();
-            if (done()) {
-                return true;
-            }
-            if (std::chrono::steady_clock::now() >= end) {
-                return false;
-            }
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        }
+        return PollUntil(done, ms,
+                         [] { MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT); });
     }
 
     bool OwnedBy(forms::TForm& form, const forms::TForm* owner) override {
