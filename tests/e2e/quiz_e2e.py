@@ -439,6 +439,9 @@ import json, sys, threading, pyatspi
 def heard(event):
     try:
         if event.detail1 and event.source.getRoleName() == "notification":
+            # Its name as the program holds it now: the cached one is stale where the program
+            # had not yet learnt that name changes are listened for.
+            event.source.clear_cache()
             print(json.dumps({"name": event.source.name}), flush=True)
     except Exception:
         pass
